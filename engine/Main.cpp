@@ -1,0 +1,7 @@
+// The executable: everything it does lives in the game library.
+#include "engine/Program.h"
+
+int main() {
+    Program program;
+    return program.Run();
+}

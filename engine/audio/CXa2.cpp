@@ -1,0 +1,3 @@
+#include "engine/audio/CXa2.h"
+
+void CXa2::SetMusicVolume(float) {}

@@ -1,0 +1,3 @@
+#include "engine/input/CXi.h"
+
+void CXi::Update() {}

@@ -1,0 +1,5 @@
+#include "state/MapSceneEntity.h"
+
+MapSceneEntity::MapSceneEntity() = default;
+
+MapSceneEntity::~MapSceneEntity() { delete[] playState.mapCells; }
