@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
+#include "state/CLoadFile.h"
 #include "state/MapSceneEntity.h"
 
 platform::Window* g_mainWindow = nullptr;
@@ -45,10 +46,28 @@ bool Program::StartUp() {
     // 4. Program folder, with its trailing separator.
     platform::CopyText(rt.programFolder, kPathCapacity, platform::ProgramFolder());
 
+    // 5. The settings (defaults stay when "Game.ini" is missing).
+    CLoadFile loader(g_game->system, g_game->mapScene);
+    if (!loader.ReadSettingsFile(ProgramPath(system, u"Game.ini"))) {
+        end_ = LoopEnd::Failed;
+        return false;
+    }
+
     // 6. "dir.txt" names the data folder; without it the program ends quietly.
     if (!ReadDirFile(system, ProgramPath(system, u"dir.txt"))) {
         end_ = LoopEnd::Failed;
         return false;
+    }
+
+    // 7. Every present save file into its slot image; a present one that cannot be read
+    // ends the program (the reader has shown why).
+    for (int slot = 0; slot < kSaveSlotCount; ++slot) {
+        const std::u16string path = ProgramPath(system, SaveFileName(slot));
+        if (!loader.FileExists(path)) continue;
+        if (!loader.ReadSaveFile(path, slot)) {
+            end_ = LoopEnd::Failed;
+            return false;
+        }
     }
 
     // 8. The screen saver is off while the game runs.
@@ -100,6 +119,13 @@ bool Program::StartUp() {
 
     // 20. The input mode in use.
     system.input.inputMode = system.input.iniInputMode;
+
+    // 22. The tables, sounds and opening pictures.
+    if (!g_game->Initialize()) {
+        platform::ShowMessageBox(u"ゲームの初期化に失敗しました。", u"Message");
+        end_ = LoopEnd::Failed;
+        return false;
+    }
 
     // 23. The main loop's pacing: performance-counter ticks per frame.
     const auto frequency = static_cast<uint32_t>(clock_.PerformanceFrequency());
@@ -206,6 +232,13 @@ bool Program::Turn() {
 
 void Program::Quit() {
     System& system = *g_game->system;
+    // 1. "Game.ini"; when it cannot be written, "dir.txt" is not written either.
+    if (!CLoadFile(g_game->system, g_game->mapScene)
+             .WriteSettingsFile(ProgramPath(system, u"Game.ini"))) {
+        platform::ShowMessageBox(u"ini書き込みに失敗しました。", u"Error");
+        ClosingSequence();
+        return;
+    }
     // 2. "dir.txt" (its result is not checked).
     WriteDirFile(system, ProgramPath(system, u"dir.txt"));
     Shutdown();
