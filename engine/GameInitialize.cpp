@@ -8,6 +8,7 @@
 #include "engine/System.h"
 #include "platform/MessageBox.h"
 #include "state/CLoadFile.h"
+#include "state/CharacterStats.h"
 #include "state/MapSceneEntity.h"
 #include "state/ParameterFiles.h"
 
@@ -32,15 +33,6 @@ void FillTrigTables(AssetTables& a) {
     for (int k = 0; k < 256; ++k) {
         a.cosTable[k] = std::cos(k * std::numbers::pi / 128.0);
         a.sinTable[k] = std::sin(k * std::numbers::pi / 128.0);
-    }
-}
-
-void FillExpTables(DataTables& d) {
-    for (int i = 0; i < kLevelTableSize; ++i) d.expPerLevel[i] = 2 * i * i;
-    int32_t total = 0;
-    for (int level = 0; level < kLevelTableSize; ++level) {
-        d.expTotal[level] = total;
-        total += d.expPerLevel[level];
     }
 }
 

@@ -10,6 +10,15 @@ int32_t PowerOf(const ItemRecord items[kItemCount], int32_t id) {
 
 }  // namespace
 
+void FillExpTables(DataTables& d) {
+    for (int i = 0; i < kLevelTableSize; ++i) d.expPerLevel[i] = 2 * i * i;
+    int32_t total = 0;
+    for (int level = 0; level < kLevelTableSize; ++level) {
+        d.expTotal[level] = total;
+        total += d.expPerLevel[level];
+    }
+}
+
 void DeriveCharacterStats(CharacterRecord& c, const ItemRecord items[kItemCount]) {
     c.strength = c.level * c.growth[0];
     c.speed = c.level * c.growth[1];
