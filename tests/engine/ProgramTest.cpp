@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -134,4 +135,14 @@ TEST(ProgramStartUp, ASecondCopyEndsWhileTheFirstHasItsWindow) {
     Post(platform::MessageKind::Close);
     driver.RunFrames(1);
     EXPECT_FALSE(second.OtherHasWindow());
+}
+
+TEST(ProgramStartUp, ADirFileThatIsAFolderEndsQuietly) {
+    FrameDriver::Options options;
+    options.dataFolder.clear();
+    FrameDriver driver(options);
+    std::filesystem::create_directory(driver.folder() + "dir.txt");
+    EXPECT_FALSE(driver.Start());
+    EXPECT_EQ(driver.Finish(), 0);
+    EXPECT_TRUE(driver.boxes().empty());
 }
