@@ -64,3 +64,26 @@ constexpr int kAllUsed[] = {kHero40,        kInvisible,      kHero41,          k
                             kEventPasserA,  kEventPasserB,   kEventWanderer,   kEventShopkeeper};
 
 }  // namespace graphics
+
+// Battle monster sheets: a formation slot's picture number p is drawn from texture slot
+// 296 + p. Each of the five monster groups (kinds 1..4, 17..20, 33..36, 49..52, 65..68)
+// has one sheet of four Small (64x80) monsters in its top-left quadrant, cell n = the
+// kind's place in its group (0..3, kind 1 -> cell 0). Picture 5 (slot 301) is the
+// fighter-form foe sheet the battle stage always uses for human foes; the boss (kind 81)
+// is a Large (128x160) picture of its own.
+namespace monsters {
+
+constexpr int kFirstSheetSlot = 296;
+constexpr int kGroupCount = 5;
+constexpr int kGroupFirstKind[kGroupCount] = {1, 17, 33, 49, 65};
+constexpr int kFighterFormPicture = 5;  // slot 301
+constexpr int kBossKind = 81;
+constexpr int kBossPicture = 6;  // slot 302
+
+constexpr int kSizeSmall = 0;
+constexpr int kSizeLarge = 3;
+
+// The picture of group g (0..4) is g.
+constexpr int GroupPicture(int group) { return group; }
+
+}  // namespace monsters
