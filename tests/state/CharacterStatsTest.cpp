@@ -154,7 +154,7 @@ TEST_F(CharacterStats, NewGameWithoutTheFileLeavesTheCharacters) {
     ASSERT_EQ(log.boxes.size(), 1u);
     EXPECT_EQ(log.boxes[0].title, u"Message");
     EXPECT_EQ(log.boxes[0].text,
-              folder.GamePath(u"sys\\stat0002.dat") + u" ファイルが見つかりません");
+              (folder.gamePath() + u"sys\\stat0002.dat") + u" ファイルが見つかりません");
 }
 
 TEST_F(CharacterStats, RecomputeKeepsCurrentValuesAndTeachesTheParty) {

@@ -20,9 +20,9 @@ using DataFiles = GameFixture;
 TEST_F(DataFiles, NameSlotsTakeOneLineEachAndLongLinesRunOn) {
     // Line 1: exactly 10 characters (fits a 12-unit slot with its CR LF); line 2: 12
     // characters (no room for CR LF); then a short name one slot further on.
-    folder.Write("sys/item0000.txt", Utf16Bytes(u"ABCDEFGHIJ\r\nabcdefghijkl\r\nXY\r\n"));
+    folder.Write("sys/item0000.txt", Utf16Bytes("ABCDEFGHIJ\r\nabcdefghijkl\r\nXY\r\n"));
     CLoadFile loader(game.system, game.mapScene);
-    ASSERT_TRUE(loader.LoadItemNames(folder.GamePath(u"sys\\item0000.txt")));
+    ASSERT_TRUE(loader.LoadItemNames(folder.gamePath() + u"sys\\item0000.txt"));
     const DataTables& d = Scene().dataTables;
     EXPECT_EQ(d.itemNameLengths[1], 10);
     EXPECT_EQ(SlotText(d.itemNames[1], 12), u"ABCDEFGHIJ\r\n");
@@ -34,18 +34,18 @@ TEST_F(DataFiles, NameSlotsTakeOneLineEachAndLongLinesRunOn) {
     EXPECT_EQ(SlotText(d.itemNames[4], 4), u"XY\r\n");
     EXPECT_EQ(d.itemNames[0][0], 0);  // item 0 is the empty entry
 
-    folder.Write("sys/name0003.txt", Utf16Bytes(u"Zero\r\nOne\r\n"));
-    ASSERT_TRUE(loader.LoadCharacterNames(folder.GamePath(u"sys\\name0003.txt")));
+    folder.Write("sys/name0003.txt", Utf16Bytes("Zero\r\nOne\r\n"));
+    ASSERT_TRUE(loader.LoadCharacterNames(folder.gamePath() + u"sys\\name0003.txt"));
     EXPECT_EQ(d.characterNameLengths[0], 4);  // character names start at slot 0
     EXPECT_EQ(d.characterNameLengths[1], 3);
 }
 
 TEST_F(DataFiles, TextBlocksEndAfterSixLines) {
-    std::u16string text = u"??";  // the two units after the mark are skipped
-    for (int line = 1; line <= 7; ++line) text += u"L" + std::u16string(1, u'0' + line) + u"\r\n";
+    std::string text = "??";  // the two units after the mark are skipped
+    for (int line = 1; line <= 7; ++line) text += "L" + std::to_string(line) + "\r\n";
     folder.Write("scn/talk0000.txt", Utf16Bytes(text));
     CLoadFile loader(game.system, game.mapScene);
-    ASSERT_TRUE(loader.LoadTalkTexts(folder.GamePath(u"scn\\talk0000.txt")));
+    ASSERT_TRUE(loader.LoadTalkTexts(folder.gamePath() + u"scn\\talk0000.txt"));
     const DataTables& d = Scene().dataTables;
     EXPECT_EQ(std::u16string(d.talkTexts[0].text), u"L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\n");
     EXPECT_EQ(std::u16string(d.talkTexts[1].text), u"L7\r\n");  // the seventh begins the next
@@ -53,10 +53,10 @@ TEST_F(DataFiles, TextBlocksEndAfterSixLines) {
 }
 
 TEST_F(DataFiles, FileNameListsHoldSixteenCharactersPerLine) {
-    const std::u16string longer = u"grp\\grp_0000.png\r\ngrp\\grp_0001.png\r\ngrp\\grp_0002.pngXY";
-    folder.Write("scn/list.txt", Utf16Bytes(longer + u"grp\\grp_0003.png\r\n"));
+    const std::string longer = "grp\\grp_0000.png\r\ngrp\\grp_0001.png\r\ngrp\\grp_0002.pngXY";
+    folder.Write("scn/list.txt", Utf16Bytes(longer + "grp\\grp_0003.png\r\n"));
     CLoadFile loader(game.system, game.mapScene);
-    const std::u16string path = folder.GamePath(u"scn\\list.txt");
+    const std::u16string path = folder.gamePath() + u"scn\\list.txt";
     ASSERT_TRUE(loader.LoadMapTextureList(path));
     const FileName16* list = Scene().assetTables.mapTextureList;
     EXPECT_EQ(std::u16string(list[0].text), u"grp\\grp_0000.png");
@@ -64,7 +64,7 @@ TEST_F(DataFiles, FileNameListsHoldSixteenCharactersPerLine) {
     EXPECT_EQ(std::u16string(list[3].text), u"grp\\grp_0003.png");    // still 36 bytes a line
 
     // A shorter list leaves no names of the longer one behind.
-    folder.Write("scn/list.txt", Utf16Bytes(u"grp\\grp_0009.png\r\n"));
+    folder.Write("scn/list.txt", Utf16Bytes("grp\\grp_0009.png\r\n"));
     ASSERT_TRUE(loader.LoadMapTextureList(path));
     EXPECT_EQ(std::u16string(list[0].text), u"grp\\grp_0009.png");
     EXPECT_EQ(list[1].text[0], 0);
@@ -75,7 +75,7 @@ TEST_F(DataFiles, MissingFileIsReportedAndChangesNothing) {
     MessageBoxLog log;
     Scene().dataTables.magicNameLengths[1] = 7;
     CLoadFile loader(game.system, game.mapScene);
-    const std::u16string path = folder.GamePath(u"sys\\magi0000.txt");
+    const std::u16string path = folder.gamePath() + u"sys\\magi0000.txt";
     EXPECT_FALSE(loader.LoadMagicNames(path));
     EXPECT_EQ(Scene().dataTables.magicNameLengths[1], 7);
     const std::vector<ShownBox> expected = {{path + u" ファイルが見つかりません", u"Message"}};

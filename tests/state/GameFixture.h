@@ -12,8 +12,8 @@ class GameFixture : public ::testing::Test {
 protected:
     GameFixture() {
         game.system->runtime.audioUnavailable = 1;
-        platform::CopyText(game.system->runtime.dataRoot, kPathCapacity, folder.GamePath());
-        platform::CopyText(game.system->runtime.programFolder, kPathCapacity, folder.GamePath());
+        platform::CopyText(game.system->runtime.dataRoot, kPathCapacity, folder.gamePath());
+        platform::CopyText(game.system->runtime.programFolder, kPathCapacity, folder.gamePath());
     }
     ~GameFixture() override { game.ReleaseMembers(); }
 

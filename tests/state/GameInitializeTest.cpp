@@ -52,7 +52,7 @@ std::u16string GameName(const std::string& file) {
 class GameInitialize : public GameFixture {
 protected:
     void WriteDataFolder() {
-        for (const char* file : kDataFiles) folder.Write(file, Utf16Bytes(u"AB\r\n"));
+        for (const char* file : kDataFiles) folder.Write(file, Utf16Bytes("AB\r\n"));
     }
 };
 
@@ -83,12 +83,12 @@ TEST_F(GameInitialize, EveryFileReadFillsTheTables) {
 TEST_F(GameInitialize, MissingFileEndsAtItsStep) {
     for (const MissingCase& c : kMissing) {
         WriteDataFolder();
-        std::filesystem::remove(folder.Path() / c.file);
+        std::filesystem::remove(folder.path() + c.file);
         Scene().dataTables.characterNameLengths[0] = -1;
         MessageBoxLog log;
         EXPECT_FALSE(game.Initialize()) << c.file;
         std::vector<ShownBox> expected = {
-            {folder.GamePath(GameName(c.file)) + u" ファイルが見つかりません", u"Message"}};
+            {(folder.gamePath() + GameName(c.file)) + u" ファイルが見つかりません", u"Message"}};
         if (c.stepBox != nullptr) expected.push_back({c.stepBox, u"Error"});
         EXPECT_EQ(log.boxes, expected) << c.file;
         EXPECT_EQ(Scene().dataTables.characterNameLengths[0], -1)
@@ -106,6 +106,6 @@ TEST_F(GameInitialize, SoundListIsReadOnlyWhenOggSoundCanPlay) {
     MessageBoxLog log;
     EXPECT_FALSE(game.Initialize());
     const std::vector<ShownBox> expected = {
-        {folder.GamePath(u"ogg\\ogg_0000.txt") + u" ファイルが見つかりません", u"Message"}};
+        {(folder.gamePath() + u"ogg\\ogg_0000.txt") + u" ファイルが見つかりません", u"Message"}};
     EXPECT_EQ(log.boxes, expected);
 }

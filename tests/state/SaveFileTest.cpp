@@ -111,7 +111,7 @@ std::vector<uint8_t> ExpectedBytes() {
 
 class SaveFiles : public GameFixture {
 protected:
-    std::u16string SavePath(int slot) { return folder.GamePath(SaveFileName(slot)); }
+    std::u16string SavePath(int slot) { return folder.gamePath() + SaveFileName(slot); }
     std::string HostName(int slot) {
         const std::u16string name = SaveFileName(slot);
         return std::string(name.begin(), name.end());
@@ -130,7 +130,7 @@ TEST_F(SaveFiles, WrittenFileHasTheFixedLayout) {
         ASSERT_EQ(written[i], expected[i]) << "byte " << i;
     }
     EXPECT_EQ(Scene().saveSlots[2].gold, 123456789);  // the slot image took the state
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save0003.dat.tmp"));
+    EXPECT_FALSE(folder.Exists("save0003.dat.tmp"));
 }
 
 TEST_F(SaveFiles, WriteReadApplyWriteGivesTheSameBytes) {
@@ -242,13 +242,13 @@ TEST_F(SaveFiles, FailedWriteLeavesThePreviousFileAsItWas) {
         SetReplacingWriteFaultForTesting(nullptr);
         EXPECT_EQ(folder.Read(HostName(3)), before) << static_cast<int>(step);
         EXPECT_EQ(Scene().saveSlots[3].gold, 123456789) << static_cast<int>(step);
-        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save0004.dat.tmp"));
+        EXPECT_FALSE(folder.Exists("save0004.dat.tmp"));
         const std::vector<ShownBox> expected = {{SavePath(3) + u" 書き込めません。", u"Message"}};
         EXPECT_EQ(log.boxes, expected) << static_cast<int>(step);
     }
     // A folder where the save should be cannot be replaced either.
-    std::filesystem::create_directory(folder.Path() / "save0006.dat");
+    std::filesystem::create_directory(folder.path() + "save0006.dat");
     MessageBoxLog log;
     EXPECT_FALSE(Loader().WriteSaveFile(SavePath(5), 5));
-    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "save0006.dat"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() + "save0006.dat"));
 }

@@ -69,7 +69,7 @@ const SettingsCase kCases[] = {
 
 TEST(SettingsFile, EachByteSetsItsLiveValue) {
     TempFolder folder;
-    const std::u16string path = folder.GamePath(u"Game.ini");
+    const std::u16string path = folder.gamePath() + u"Game.ini";
     for (const SettingsCase& c : kCases) {
         auto system = std::make_unique<System>();
         if (c.before) c.before(*system);
@@ -88,7 +88,7 @@ TEST(SettingsFile, MissingOrShortFileKeepsTheDefaults) {
         auto system = std::make_unique<System>();
         system->input.padButtonMap[1] = 1;
         EXPECT_TRUE(
-            CLoadFile(system.get(), nullptr).ReadSettingsFile(folder.GamePath(u"Game.ini")));
+            CLoadFile(system.get(), nullptr).ReadSettingsFile(folder.gamePath() + u"Game.ini"));
         EXPECT_EQ(system->screen.fullScreen, present ? 1 : 0);
         EXPECT_EQ(system->screen.vsync, 1);
         EXPECT_EQ(system->screen.timingMode, 0);
@@ -117,7 +117,8 @@ TEST(SettingsFile, WritesTheLiveValuesAndZeroTail) {
     system->runtime.musicVolume = 10000;
     system->runtime.effectVolume = 1499;
     system->input.padButtonMap[9] = 7;
-    ASSERT_TRUE(CLoadFile(system.get(), nullptr).WriteSettingsFile(folder.GamePath(u"Game.ini")));
+    ASSERT_TRUE(
+        CLoadFile(system.get(), nullptr).WriteSettingsFile(folder.gamePath() + u"Game.ini"));
     std::vector<uint8_t> expected = DefaultRecord();
     expected[2] = 1;
     expected[3] = 0;
@@ -132,7 +133,8 @@ TEST(SettingsFile, WritesTheLiveValuesAndZeroTail) {
 
 TEST(SettingsFile, WriteFailureIsReported) {
     TempFolder folder;
-    std::filesystem::create_directory(folder.Path() / "Game.ini");
+    std::filesystem::create_directory(folder.path() + "Game.ini");
     auto system = std::make_unique<System>();
-    EXPECT_FALSE(CLoadFile(system.get(), nullptr).WriteSettingsFile(folder.GamePath(u"Game.ini")));
+    EXPECT_FALSE(
+        CLoadFile(system.get(), nullptr).WriteSettingsFile(folder.gamePath() + u"Game.ini"));
 }
