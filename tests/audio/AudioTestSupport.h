@@ -9,6 +9,7 @@
 
 #include "engine/System.h"
 #include "engine/audio/CXa2.h"
+#include "support/OggWriter.h"
 
 namespace audiotest {
 
@@ -24,12 +25,9 @@ private:
     std::filesystem::path root_;
 };
 
-// Interleaved 16-bit stereo: a rising tone, different at every frame of a long track.
-std::vector<int16_t> Chirp(int frames, float amplitude = 0.3f);
 // A constant level on both channels.
 std::vector<int16_t> Level(int frames, int16_t value);
 
-void WriteOgg(const std::filesystem::path& path, const std::vector<int16_t>& stereo);
 void WriteWav(const std::filesystem::path& path, const std::vector<int16_t>& stereo);
 // UTF-16LE with its mark; `text` is ASCII with '\n' line ends (written as CR LF).
 void WriteUtf16(const std::filesystem::path& path, const std::string& text);
