@@ -133,7 +133,8 @@ void SoundBuffer::Release() {
 SourceVoice::~SourceVoice() { Destroy(); }
 
 bool SourceVoice::Create(const PcmFormat& format, float maxFrequencyRatio) {
-    Destroy();
+    std::lock_guard lock(lock_);
+    DestroyLocked();
     if (alcGetCurrentContext() == nullptr || AlFormat(format) == AL_NONE) return false;
     alGetError();
     ALuint source = 0;
@@ -153,7 +154,17 @@ bool SourceVoice::Create(const PcmFormat& format, float maxFrequencyRatio) {
     return true;
 }
 
+bool SourceVoice::IsCreated() const {
+    std::lock_guard lock(lock_);
+    return source_ != 0;
+}
+
 void SourceVoice::Destroy() {
+    std::lock_guard lock(lock_);
+    DestroyLocked();
+}
+
+void SourceVoice::DestroyLocked() {
     if (source_ == 0) return;
     if (alcGetCurrentContext() != nullptr) {
         alSourceRewind(source_);
@@ -201,6 +212,7 @@ bool SourceVoice::Queue(uint32_t id) {
 }
 
 bool SourceVoice::Submit(const void* data, size_t bytes) {
+    std::lock_guard lock(lock_);
     if (source_ == 0) return false;
     Reclaim();
     PrepareToQueue();
@@ -221,6 +233,7 @@ bool SourceVoice::Submit(const void* data, size_t bytes) {
 }
 
 bool SourceVoice::Submit(const SoundBuffer& buffer) {
+    std::lock_guard lock(lock_);
     if (source_ == 0 || buffer.Id() == 0) return false;
     Reclaim();
     PrepareToQueue();
@@ -228,6 +241,7 @@ bool SourceVoice::Submit(const SoundBuffer& buffer) {
 }
 
 void SourceVoice::Start() {
+    std::lock_guard lock(lock_);
     if (source_ == 0) return;
     started_ = true;
     Reclaim();
@@ -236,12 +250,14 @@ void SourceVoice::Start() {
 }
 
 void SourceVoice::Stop() {
+    std::lock_guard lock(lock_);
     if (source_ == 0) return;
     started_ = false;
     if (SourceState(source_) == AL_PLAYING) alSourcePause(source_);
 }
 
 void SourceVoice::Flush() {
+    std::lock_guard lock(lock_);
     if (source_ == 0) return;
     Reclaim();
     const bool keepCurrent = started_ && SourceState(source_) == AL_PLAYING && !queue_.empty();
@@ -262,26 +278,31 @@ void SourceVoice::Flush() {
 }
 
 int SourceVoice::BuffersQueued() {
+    std::lock_guard lock(lock_);
     if (source_ == 0) return 0;
     Reclaim();
     return static_cast<int>(queue_.size());
 }
 
 void SourceVoice::SetVolume(float volume) {
+    std::lock_guard lock(lock_);
     if (source_ != 0) alSourcef(source_, AL_GAIN, std::max(volume, 0.0f));
 }
 
 float SourceVoice::GetVolume() const {
+    std::lock_guard lock(lock_);
     ALfloat gain = 0.0f;
     if (source_ != 0) alGetSourcef(source_, AL_GAIN, &gain);
     return gain;
 }
 
 void SourceVoice::SetFrequencyRatio(float ratio) {
+    std::lock_guard lock(lock_);
     if (source_ != 0) alSourcef(source_, AL_PITCH, std::clamp(ratio, 1.0f / 1024.0f, maxRatio_));
 }
 
 float SourceVoice::GetFrequencyRatio() const {
+    std::lock_guard lock(lock_);
     ALfloat pitch = 1.0f;
     if (source_ != 0) alGetSourcef(source_, AL_PITCH, &pitch);
     return pitch;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -69,6 +70,8 @@ private:
     uint32_t id_ = 0;
 };
 
+// Safe to call from several threads (the music voice is fed by its thread while the main
+// thread sets its volume).
 class SourceVoice {
 public:
     SourceVoice() = default;
@@ -79,7 +82,7 @@ public:
     // Needs an open engine. `maxFrequencyRatio` bounds SetFrequencyRatio.
     bool Create(const PcmFormat& format, float maxFrequencyRatio);
     void Destroy();
-    bool IsCreated() const { return source_ != 0; }
+    bool IsCreated() const;
 
     // Queues a copy of `bytes` bytes of PCM (the caller may reuse its memory at once).
     bool Submit(const void* data, size_t bytes);
@@ -105,6 +108,9 @@ private:
     bool Queue(uint32_t id);
     void Recycle(uint32_t id);
 
+    void DestroyLocked();
+
+    mutable std::mutex lock_;
     uint32_t source_ = 0;
     PcmFormat format_{};
     float maxRatio_ = 1.0f;
