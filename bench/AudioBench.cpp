@@ -69,7 +69,7 @@ void BM_MusicThreadCpu(benchmark::State& state) {
         system.runtime.musicVolume = 10000;
         system.runtime.currentMusic = kTrack;
         CXa2 audio;
-        audio.Init(&system);
+        audio.AttachSystem(&system);
         audio.CreateEngine();
         audio.CreateMusicVoice();
         static float mix[441 * 2];

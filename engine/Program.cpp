@@ -99,7 +99,7 @@ bool Program::StartUp() {
     // 16. Wire the members.
     g_game->graphics->Init(g_game->system, g_game->mapScene);
     g_game->input->Init(g_game->system);
-    g_game->audio->Init(g_game->system);
+    g_game->audio->AttachSystem(g_game->system);
 
     // 17. Every music slot starts closed.
     if (SoundModeIs(rt, SoundMode::Ogg)) {

@@ -18,6 +18,24 @@ inline constexpr uint32_t kEffectMaxBytes = 529200;
 inline constexpr uint32_t kStereoBytesPerSecond = 176400;
 inline constexpr uint32_t kEndOfStream = 0x40;
 
+// The effect numbers the game plays (effect n is line 64 + n of the sound list). The attack
+// magic of an element plays the effect named for that element.
+enum class SoundEffectId : int32_t {
+    Cursor = 0,  // menu cursor, windows opening, confirmations; the volume sample
+    Inn = 1,
+    Hit = 4,  // a physical hit in battle
+    MagicElement4 = 5,
+    MagicElement2 = 6,
+    MagicElement3 = 7,
+    MagicElement6 = 8,
+    MagicElement5 = 9,
+    MagicElement10 = 10,
+    MagicElement9 = 13,
+    Restore = 14,   // magic restoring HP or MP
+    TookHold = 15,  // an item or effect took hold; a chest or gift
+    Cure = 16,      // field-menu magic that cures, revives or fully cures
+};
+
 // What a submission hands a voice: the data and the part of it to play.
 struct AudioBufferDesc {
     uint32_t flags;  // kEndOfStream: no further buffer follows
@@ -35,7 +53,8 @@ public:
     CXa2();
     virtual ~CXa2();
 
-    void Init(System* system) { this->system = system; }
+    // Copies Game.system.
+    void AttachSystem(System* system) { this->system = system; }
 
     // Engine and mastering output. True also when no device exists (then the run is
     // silent and RuntimeState.audioUnavailable is 1); false when the mastering fails.
@@ -50,7 +69,9 @@ public:
     bool LoadWaveEffect(std::u16string_view path, int n);
     // Effect n from its beginning, cutting itself off when it still plays.
     void PlayEffect(int n);
+    void PlayEffect(SoundEffectId id) { PlayEffect(static_cast<int>(id)); }
     void StopEffect(int n);
+    void StopEffect(SoundEffectId id) { StopEffect(static_cast<int>(id)); }
     // Effect 0 stopped and started again where its buffer stands (the volume sample).
     void RestartEffect0();
     // Gives each finished effect voice its buffer again, without starting it.

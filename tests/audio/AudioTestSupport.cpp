@@ -100,7 +100,7 @@ LoopbackAudio::LoopbackAudio() {
     system.runtime.soundMode = static_cast<int32_t>(SoundMode::Ogg);
     system.runtime.musicVolume = 10000;
     system.runtime.effectVolume = 10000;
-    audio.Init(&system);
+    audio.AttachSystem(&system);
     audio.CreateEngine();
 }
 

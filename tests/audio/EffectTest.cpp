@@ -146,7 +146,7 @@ TEST(AudioWithoutDevice, StartsSilentlyAndEveryCallDoesNothing) {
     System system;
     system.runtime.soundMode = static_cast<int32_t>(SoundMode::Ogg);
     CXa2 audio;
-    audio.Init(&system);
+    audio.AttachSystem(&system);
     EXPECT_TRUE(audio.CreateEngine());
     EXPECT_EQ(system.runtime.audioUnavailable, 1);
     EXPECT_FALSE(audio.Audible());
