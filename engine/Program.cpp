@@ -28,10 +28,6 @@ bool SoundModeIs(const RuntimeState& rt, SoundMode mode) {
     return rt.soundMode == static_cast<int32_t>(mode);
 }
 
-bool SoundOn(const RuntimeState& rt) {
-    return SoundModeIs(rt, SoundMode::Wave) || SoundModeIs(rt, SoundMode::Ogg);
-}
-
 }  // namespace
 
 Program::Program(platform::Clock& clock) : clock_(clock) {}
@@ -118,7 +114,7 @@ bool Program::StartUp() {
     system.input.inputMode = system.input.iniInputMode;
 
     // 21. The audio engine; without an output device the game runs silently.
-    if (SoundOn(rt) && !g_game->audio->CreateEngine()) {
+    if (SoundModeOn(rt) && !g_game->audio->CreateEngine()) {
         platform::ShowMessageBox(u"XAudio2の初期化に失敗しました。", u"Message");
         end_ = LoopEnd::Failed;
         return false;
@@ -252,7 +248,7 @@ bool Program::Shutdown() {
     play.mapCells = nullptr;
     // 4. The audio engine: the music thread ends before voices and buffers go.
     RuntimeState& rt = g_game->system->runtime;
-    if (SoundOn(rt)) g_game->audio->Release();
+    if (SoundModeOn(rt)) g_game->audio->Release();
     // 5. The renderer's resources.
     g_game->graphics->ReleaseAll();
     // 6. The music files.

@@ -20,13 +20,15 @@ CXa2::CXa2() = default;
 // A Game deleted without Shutdown still stops the thread and frees what it holds.
 CXa2::~CXa2() { Release(); }
 
-bool CXa2::Audible() const {
-    if (system == nullptr) return false;
-    const RuntimeState& rt = system->runtime;
+bool SoundModeOn(const RuntimeState& rt) {
     const int32_t mode = rt.soundMode;
-    return (mode == static_cast<int32_t>(SoundMode::Wave) ||
-            mode == static_cast<int32_t>(SoundMode::Ogg)) &&
-           rt.audioUnavailable == 0;
+    return mode == static_cast<int32_t>(SoundMode::Wave) ||
+           mode == static_cast<int32_t>(SoundMode::Ogg);
+}
+
+bool CXa2::Audible() const {
+    return system != nullptr && SoundModeOn(system->runtime) &&
+           system->runtime.audioUnavailable == 0;
 }
 
 bool CXa2::CreateEngine() {

@@ -9,6 +9,7 @@
 #include "platform/AudioDevice.h"
 
 class System;
+struct RuntimeState;
 
 inline constexpr int kEffectVoiceCount = 32;
 inline constexpr int kMusicSlotCount = 64;
@@ -17,6 +18,9 @@ inline constexpr int kChunkBytes = 0x8000;
 inline constexpr uint32_t kEffectMaxBytes = 529200;
 inline constexpr uint32_t kStereoBytesPerSecond = 176400;
 inline constexpr uint32_t kEndOfStream = 0x40;
+
+// True when the sound mode is Wave or Ogg (the engine exists only then).
+bool SoundModeOn(const RuntimeState& rt);
 
 // The effect numbers the game plays (effect n is line 64 + n of the sound list). The attack
 // magic of an element plays the effect named for that element.
