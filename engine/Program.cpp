@@ -88,7 +88,7 @@ bool Program::StartUp() {
 
     // 16. Wire the members.
     g_game->graphics->Init(g_game->system, g_game->mapScene);
-    g_game->input->Init(g_game->system);
+    g_game->input->AttachSystem();
     g_game->audio->Init(g_game->system);
 
     // 19. The renderer.

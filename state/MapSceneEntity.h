@@ -1,5 +1,6 @@
 // MapSceneEntity: the single game-state record, one heap object for the whole run.
 #pragma once
+#include "state/DataTables.h"
 #include "state/PlayState.h"
 
 class MapSceneEntity {
@@ -7,7 +8,9 @@ public:
     MapSceneEntity();
     virtual ~MapSceneEntity();
 
+    DataTables* GetDataTables() { return &dataTables; }
     PlayState* GetPlayState() { return &playState; }
 
+    DataTables dataTables{};
     PlayState playState{};
 };
