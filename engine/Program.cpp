@@ -8,6 +8,7 @@
 #include "engine/input/CXi.h"
 #include "engine/render/CDx_Gr.h"
 #include "platform/Files.h"
+#include "platform/FontRenderer.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 #include "state/MapSceneEntity.h"
@@ -20,6 +21,15 @@ namespace {
 
 std::u16string ProgramPath(const System& system, std::u16string_view name) {
     return std::u16string(system.runtime.programFolder) + std::u16string(name);
+}
+
+// The VL Gothic face ships in the data folder; it is added only for that font choice.
+bool UsesDataFont(const System& system) {
+    return system.runtime.fontChoice == static_cast<int32_t>(FontChoice::VLGothic);
+}
+
+std::u16string DataFontPath(const System& system) {
+    return std::u16string(system.runtime.dataRoot) + u"VLGothic\\VL-Gothic-Regular.ttf";
 }
 
 }  // namespace
@@ -85,6 +95,9 @@ bool Program::StartUp() {
         system.screen.windowRect.left = 0;
         system.screen.windowRect.top = 0;
     }
+
+    // 15. The data folder's font, for this process (a failure is not reported).
+    if (UsesDataFont(system)) platform::AddFontFile(DataFontPath(system));
 
     // 16. Wire the members.
     g_game->graphics->Init(g_game->system, g_game->mapScene);
@@ -220,6 +233,8 @@ void Program::ClosingSequence() {
 bool Program::Shutdown() {
     // 1. The screen saver as it was before start-up.
     platform::RestoreScreenSaver();
+    // 2. The data folder's font.
+    if (UsesDataFont(*g_game->system)) platform::RemoveFontFile(DataFontPath(*g_game->system));
     // 3. The map cell buffer.
     PlayState& play = *g_game->mapScene->GetPlayState();
     delete[] play.mapCells;
