@@ -7,6 +7,7 @@
 #include "engine/audio/CXa2.h"
 #include "engine/input/CXi.h"
 #include "engine/render/CDx_Gr.h"
+#include "engine/render/CReSur.h"
 #include "platform/Files.h"
 #include "platform/FontRenderer.h"
 #include "platform/MessageBox.h"
@@ -148,7 +149,9 @@ bool Program::RebuildDevice() {
         platform::ShowMessageBox(u"DirectGraphicsの初期化に失敗しました。", u"Message");
         return false;
     }
-    return true;
+    // The pictures again (the loader shows its own box on a failure).
+    CReSur reloader;
+    return reloader.Reload(0);
 }
 
 bool Program::Turn() {

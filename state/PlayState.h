@@ -17,4 +17,7 @@ struct PlayState {
     int32_t eventFlags[2048];
     SceneId currentScene;
     int32_t textureLoadPending;
+    int32_t partySize;
+    int32_t partyMembers[5];  // character ids in party order
+    int32_t absentFlags[48];  // by character id: 1 = not with the party
 };

@@ -5,6 +5,7 @@
 #include "engine/render/CDx_Gr.h"
 #include "engine/render/GlyphCell.h"
 #include "engine/render/GlyphPainter.h"
+#include "engine/render/TextureSlot.h"
 #include "platform/Text.h"
 #include "state/MapSceneEntity.h"
 
@@ -21,12 +22,11 @@ platform::FontSmoothing SmoothingOf(int32_t fontQuality) {
     return platform::FontSmoothing::SystemDefault;
 }
 
-// The bitmap becomes the slot's texture, black pixels transparent (the renderer's
-// 16-bit texture maker), in place of what the slot held.
+// The bitmap becomes the slot's texture, black pixels transparent, in place of what the
+// slot held. A bitmap that could not be made leaves the slot empty.
 void ReplaceSlotTexture(CDx_Gr* graphics, int slot, const platform::DibSection& dib) {
-    (void)graphics;
-    (void)slot;
-    (void)dib;
+    graphics->ReleaseTexture(slot);
+    graphics->CreateTexture5551FromBitmap16(slot, &dib, dib.width, dib.height);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ GlyphFontSpec CFontDX::FontFor(int height, int width, int face) const {
 
 bool CFontDX::RenderGlyphPage(int height, int width, int face, int slot) {
     // A page past the end of the repertoire has no characters: it stays blank.
-    const int first = (slot - kGlyphPageFirstSlot) * kGlyphsPerPage;
+    const int first = (slot - TextureSlot::GlyphPages) * kGlyphsPerPage;
     const char16_t* characters = nullptr;
     if (first >= 0 && first + kGlyphsPerPage <= kCharacterRepertoireLength) {
         characters = mapScene->GetDataTables()->characterRepertoire + first;
@@ -62,7 +62,7 @@ bool CFontDX::RenderAsciiPage(int kind) {
     // The number font is VL Gothic 26 x 9 whatever the font choice.
     platform::DibSection dib;
     glyph_painter::PaintAsciiPage(dib, bitDepth, kind, FontFor(26, 9, 1));
-    ReplaceSlotTexture(graphics, kind == 1 ? kPlainAsciiSlot : kOutlinedAsciiSlot, dib);
+    ReplaceSlotTexture(graphics, kind == 1 ? TextureSlot::AsciiFont : TextureSlot::AsciiFontOutlined, dib);
     return true;
 }
 

@@ -11,8 +11,6 @@ struct GlyphFontSpec;
 class CFontDX {
 public:
     static constexpr int kFaceNameLength = 64;
-    static constexpr int kPlainAsciiSlot = 6;
-    static constexpr int kOutlinedAsciiSlot = 7;
 
     // Copies the renderer, System and game-state pointers from g_game; faces
     // "メイリオ" (0) and "VL ゴシック" (1), bit depth 16.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/TextureSlot.h"
+
 namespace {
 
 // The repertoire's ranges in page order; a character's index is its code minus the
@@ -30,7 +32,7 @@ int RepertoireIndex(char16_t character) {
 int GlyphCellFromChar(GlyphCell* cell) {
     const int n = std::max(0, RepertoireIndex(static_cast<char16_t>(cell->character)));
     const int onPage = n % kGlyphsPerPage;
-    cell->textureSlot = kGlyphPageFirstSlot + n / kGlyphsPerPage;
+    cell->textureSlot = TextureSlot::GlyphPages + n / kGlyphsPerPage;
     cell->srcX = (onPage % kGlyphColumns) * kGlyphCellSize;
     cell->srcY = (onPage / kGlyphColumns) * kGlyphCellSize;
     return 1;

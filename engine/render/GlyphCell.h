@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-// The glyph pages: texture slots 424.., 400 characters each in 20 x 20 cells of 25 x 25.
-inline constexpr int kGlyphPageFirstSlot = 424;
+// The glyph pages (texture slots TextureSlot::GlyphPages..): 400 characters each in
+// 20 x 20 cells of 25 x 25.
 inline constexpr int kGlyphPageCount = 96;
 inline constexpr int kGlyphsPerPage = 400;
 inline constexpr int kGlyphColumns = 20;

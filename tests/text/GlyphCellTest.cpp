@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/GlyphCell.h"
+#include "engine/render/TextureSlot.h"
 #include "state/DataTables.h"
 
 namespace {
@@ -44,8 +45,8 @@ TEST(CharacterRepertoire, HoldsEachCharacterAtItsCellAndZerosAfter) {
         ASSERT_EQ(RepertoireIndex(c), n) << std::hex << int(c);
         GlyphCell cell{c, 0, 0, 0};
         GlyphCellFromChar(&cell);
-        ASSERT_EQ(cell.textureSlot, kGlyphPageFirstSlot + n / kGlyphsPerPage);
-        ASSERT_LT(cell.textureSlot, kGlyphPageFirstSlot + 55);
+        ASSERT_EQ(cell.textureSlot, TextureSlot::GlyphPages + n / kGlyphsPerPage);
+        ASSERT_LT(cell.textureSlot, TextureSlot::GlyphPages + 55);
     }
     for (int n = kRepertoireCharacterCount; n < kCharacterRepertoireLength; ++n) {
         ASSERT_EQ(tables->characterRepertoire[n], u'\0') << n;
