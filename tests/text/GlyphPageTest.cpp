@@ -52,18 +52,14 @@ protected:
     const char16_t* Page(int page) const {
         return repertoire_->characterRepertoire + page * kGlyphsPerPage;
     }
-    // The picture goes to TAVIN_PICTURE_DIR when it is set (to look at it), else nowhere;
-    // transparent texels show as grey.
+    // Transparent texels show as grey in the picture.
     static void Keep(platform::DibSection& dib, const std::string& name) {
-        const char* folder = std::getenv("TAVIN_PICTURE_DIR");
-        if (folder == nullptr) return;
         std::vector<uint8_t> rgba = test_support::RgbaOf16BitDib(dib);
         for (size_t i = 0; i < rgba.size(); i += 4) {
             if (rgba[i + 3] == 0) rgba[i] = rgba[i + 1] = rgba[i + 2] = 96;
             rgba[i + 3] = 255;
         }
-        ASSERT_TRUE(test_support::WritePng(std::string(folder) + "/" + name, rgba, dib.width,
-                                           dib.height));
+        ASSERT_TRUE(test_support::KeepPicture(name, rgba, dib.width, dib.height));
     }
 
     std::unique_ptr<DataTables> repertoire_;
