@@ -158,17 +158,61 @@ bool SizesFor(FT_Face face, int height, int width, GdiSizes& sizes) {
     return true;
 }
 
-// 5-bit channels of a 5-5-5 pixel, widened to 8 bits and back.
-inline int Widen(int five) { return (five << 3) | (five >> 2); }
+// Text colour over a 5-5-5 pixel by coverage 0..255 per channel (red, green, blue), in
+// 8-bit steps: the pixel is widened, mixed and cut back to 5 bits.
+struct Ink {
+    int colour[3];
+    uint16_t solid;  // the colour at full coverage
 
-inline uint16_t BlendPixel(uint16_t under, const int colour[3], const int coverage[3]) {
-    int out[3];
-    for (int c = 0; c < 3; ++c) {
-        const int shift = 10 - 5 * c;  // red, green, blue
-        const int below = Widen((under >> shift) & 31);
-        out[c] = (below + (colour[c] - below) * coverage[c] / 255) >> 3;
+    explicit Ink(uint32_t colorRef)
+        : colour{static_cast<int>(colorRef & 255), static_cast<int>((colorRef >> 8) & 255),
+                 static_cast<int>((colorRef >> 16) & 255)},
+          solid(static_cast<uint16_t>(((colour[0] >> 3) << 10) | ((colour[1] >> 3) << 5) |
+                                      (colour[2] >> 3))) {}
+
+    static int Mix(int below5, int colour8, int coverage) {
+        const int below = (below5 << 3) | (below5 >> 2);
+        const int mixed = below * 255 + (colour8 - below) * coverage;  // 0 .. 255 * 255
+        return ((mixed + 128) * 257 >> 16) >> 3;                        // / 255, then 5 bits
     }
-    return static_cast<uint16_t>((out[0] << 10) | (out[1] << 5) | out[2]);
+    uint16_t Over(uint16_t under, int red, int green, int blue) const {
+        return static_cast<uint16_t>((Mix((under >> 10) & 31, colour[0], red) << 10) |
+                                     (Mix((under >> 5) & 31, colour[1], green) << 5) |
+                                     Mix(under & 31, colour[2], blue));
+    }
+    void Put(uint16_t& pixel, int level) const {
+        if (level == 255) {
+            pixel = solid;
+        } else if (level != 0) {
+            pixel = Over(pixel, level, level, level);
+        }
+    }
+};
+
+// One row of a glyph bitmap (from glyph column gx on) over `count` pixels.
+void BlitRow(const FT_Bitmap& bitmap, const uint8_t* source, int gx, uint16_t* out, int count,
+             const Ink& ink) {
+    switch (bitmap.pixel_mode) {
+        case FT_PIXEL_MODE_GRAY:
+            for (int i = 0; i < count; ++i) ink.Put(out[i], source[gx + i]);
+            break;
+        case FT_PIXEL_MODE_MONO:
+            for (int i = 0; i < count; ++i, ++gx) {
+                if ((source[gx >> 3] >> (7 - (gx & 7))) & 1) out[i] = ink.solid;
+            }
+            break;
+        case FT_PIXEL_MODE_LCD:
+            for (int i = 0; i < count; ++i, ++gx) {
+                const uint8_t* c = source + 3 * gx;
+                if ((c[0] & c[1] & c[2]) == 255) {
+                    out[i] = ink.solid;
+                } else if ((c[0] | c[1] | c[2]) != 0) {
+                    out[i] = ink.Over(out[i], c[0], c[1], c[2]);
+                }
+            }
+            break;
+        default: break;
+    }
 }
 
 }  // namespace
@@ -278,38 +322,20 @@ void FontRenderer::DrawChar(DibSection& dib, char16_t character, const Rect& cli
     if (!LoadGlyph(character)) return;
     const FT_GlyphSlot slot = face_->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
-    const bool lcd = bitmap.pixel_mode == FT_PIXEL_MODE_LCD;
-    const bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
-    const int glyphWidth = static_cast<int>(lcd ? bitmap.width / 3 : bitmap.width);
+    const int glyphWidth = static_cast<int>(
+        bitmap.pixel_mode == FT_PIXEL_MODE_LCD ? bitmap.width / 3 : bitmap.width);
     const int left = clip.left + slot->bitmap_left;
     const int top = clip.top + ascent_ - slot->bitmap_top;
     const int x0 = std::max({clip.left, left, 0});
     const int x1 = std::min({clip.right, left + glyphWidth, dib.width});
     const int y0 = std::max({clip.top, top, 0});
     const int y1 = std::min({clip.bottom, top + static_cast<int>(bitmap.rows), dib.height});
-    const int colour[3] = {static_cast<int>(colorRef & 255), static_cast<int>((colorRef >> 8) & 255),
-                           static_cast<int>((colorRef >> 16) & 255)};
-    const auto solid = static_cast<uint16_t>(((colour[0] >> 3) << 10) | ((colour[1] >> 3) << 5) |
-                                             (colour[2] >> 3));
+    if (x0 >= x1) return;
+    const Ink ink(colorRef);
     for (int y = y0; y < y1; ++y) {
         const uint8_t* source = bitmap.buffer + static_cast<ptrdiff_t>(y - top) * bitmap.pitch;
         auto* row = reinterpret_cast<uint16_t*>(dib.RowFromTop(y));
-        for (int x = x0; x < x1; ++x) {
-            const int gx = x - left;
-            int coverage[3];
-            if (lcd) {
-                for (int c = 0; c < 3; ++c) coverage[c] = source[3 * gx + c];
-            } else {
-                const int level = mono ? ((source[gx >> 3] >> (7 - (gx & 7))) & 1) * 255 : source[gx];
-                coverage[0] = coverage[1] = coverage[2] = level;
-            }
-            if ((coverage[0] | coverage[1] | coverage[2]) == 0) continue;
-            if ((coverage[0] & coverage[1] & coverage[2]) == 255) {
-                row[x] = solid;
-            } else {
-                row[x] = BlendPixel(row[x], colour, coverage);
-            }
-        }
+        BlitRow(bitmap, source, x0 - left, row + x0, x1 - x0, ink);
     }
 }
 
