@@ -15,8 +15,8 @@ namespace {
 
 const GlyphFontSpec kFonts[] = {
     {26, 9, u"VL ゴシック", platform::FontSmoothing::Antialiased},  // font choice 1
-    {28, 18, u"メイリオ", platform::FontSmoothing::Antialiased},     // font choice 0
-    {20, 10, u"メイリオ", platform::FontSmoothing::Antialiased},     // font choice 2
+    {28, 18, u"メイリオ", platform::FontSmoothing::Antialiased},    // font choice 0
+    {20, 10, u"メイリオ", platform::FontSmoothing::Antialiased},    // font choice 2
     {26, 9, u"VL ゴシック", platform::FontSmoothing::ClearType},
 };
 

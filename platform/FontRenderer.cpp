@@ -173,7 +173,7 @@ struct Ink {
     static int Mix(int below5, int colour8, int coverage) {
         const int below = (below5 << 3) | (below5 >> 2);
         const int mixed = below * 255 + (colour8 - below) * coverage;  // 0 .. 255 * 255
-        return ((mixed + 128) * 257 >> 16) >> 3;                        // / 255, then 5 bits
+        return ((mixed + 128) * 257 >> 16) >> 3;                       // / 255, then 5 bits
     }
     uint16_t Over(uint16_t under, int red, int green, int blue) const {
         return static_cast<uint16_t>((Mix((under >> 10) & 31, colour[0], red) << 10) |
@@ -211,7 +211,8 @@ void BlitRow(const FT_Bitmap& bitmap, const uint8_t* source, int gx, uint16_t* o
                 }
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -322,8 +323,8 @@ void FontRenderer::DrawChar(DibSection& dib, char16_t character, const Rect& cli
     if (!LoadGlyph(character)) return;
     const FT_GlyphSlot slot = face_->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
-    const int glyphWidth = static_cast<int>(
-        bitmap.pixel_mode == FT_PIXEL_MODE_LCD ? bitmap.width / 3 : bitmap.width);
+    const int glyphWidth =
+        static_cast<int>(bitmap.pixel_mode == FT_PIXEL_MODE_LCD ? bitmap.width / 3 : bitmap.width);
     const int left = clip.left + slot->bitmap_left;
     const int top = clip.top + ascent_ - slot->bitmap_top;
     const int x0 = std::max({clip.left, left, 0});

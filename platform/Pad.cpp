@@ -123,9 +123,8 @@ uint32_t GetPadState(int userIndex, PadState* state) {
 
 int AttachVirtualPad() {
     if (!Started()) return -1;
-    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                                 SDL_CONTROLLER_AXIS_MAX,
-                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    const int device = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
     if (device < 0) return -1;
     SDL_Joystick* joystick = SDL_JoystickOpen(device);
     if (joystick == nullptr) {

@@ -62,7 +62,8 @@ bool CFontDX::RenderAsciiPage(int kind) {
     // The number font is VL Gothic 26 x 9 whatever the font choice.
     platform::DibSection dib;
     glyph_painter::PaintAsciiPage(dib, bitDepth, kind, FontFor(26, 9, 1));
-    ReplaceSlotTexture(graphics, kind == 1 ? TextureSlot::AsciiFont : TextureSlot::AsciiFontOutlined, dib);
+    ReplaceSlotTexture(graphics,
+                       kind == 1 ? TextureSlot::AsciiFont : TextureSlot::AsciiFontOutlined, dib);
     return true;
 }
 

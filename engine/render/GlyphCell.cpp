@@ -14,9 +14,8 @@ struct RepertoireRange {
     int offset;
 };
 constexpr RepertoireRange kRanges[] = {
-    {u'\u0020', u'\u007F', 0x20},   {u'\u2160', u'\u217F', 0x2100},
-    {u'\u25A0', u'\u25FF', 0x2520}, {u'\u3000', u'\u30FF', 0x2F20},
-    {u'\u31F0', u'\u31FF', 0x3010}, {u'\u4E00', u'\u9FFF', 0x4C10},
+    {u'\u0020', u'\u007F', 0x20},   {u'\u2160', u'\u217F', 0x2100}, {u'\u25A0', u'\u25FF', 0x2520},
+    {u'\u3000', u'\u30FF', 0x2F20}, {u'\u31F0', u'\u31FF', 0x3010}, {u'\u4E00', u'\u9FFF', 0x4C10},
     {u'\uFF00', u'\uFFEF', 0xAB10},
 };
 

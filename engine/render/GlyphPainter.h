@@ -16,8 +16,8 @@ struct GlyphFontSpec {
 
 namespace glyph_painter {
 
-inline constexpr int kPageSize = 512;    // glyph and ASCII pages
-inline constexpr int kGlyphSize = 128;   // one message glyph
+inline constexpr int kPageSize = 512;   // glyph and ASCII pages
+inline constexpr int kGlyphSize = 128;  // one message glyph
 inline constexpr char16_t kAsciiFirst = 0x21;
 inline constexpr char16_t kAsciiLast = 0x7F;
 inline constexpr int kAsciiCellWidth = 16;

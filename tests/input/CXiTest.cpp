@@ -50,11 +50,16 @@ TEST_F(InputPoll, KeyboardReadsEveryKeyAndPadModeDropsCVDF) {
         {kVkDown, DirectionBit::Down, DirectionBit::Down},
         {kVkLeft, DirectionBit::Left, DirectionBit::Left},
         {kVkRight, DirectionBit::Right, DirectionBit::Right},
-        {'Z', ButtonBit::Z, ButtonBit::Z}, {'X', ButtonBit::X, ButtonBit::X},
-        {'A', ButtonBit::A, ButtonBit::A}, {'S', ButtonBit::S, ButtonBit::S},
-        {'C', ButtonBit::C, 0},            {'V', ButtonBit::V, 0},
-        {'D', ButtonBit::D, 0},            {'F', ButtonBit::F, 0},
-        {'Q', 0, 0},                       {0x0D, 0, 0},
+        {'Z', ButtonBit::Z, ButtonBit::Z},
+        {'X', ButtonBit::X, ButtonBit::X},
+        {'A', ButtonBit::A, ButtonBit::A},
+        {'S', ButtonBit::S, ButtonBit::S},
+        {'C', ButtonBit::C, 0},
+        {'V', ButtonBit::V, 0},
+        {'D', ButtonBit::D, 0},
+        {'F', ButtonBit::F, 0},
+        {'Q', 0, 0},
+        {0x0D, 0, 0},
     };
     for (InputMode mode : {InputMode::Keyboard, InputMode::KeyboardAndPad}) {
         SetMode(mode);
@@ -140,8 +145,8 @@ TEST_F(InputPoll, PadButtonMapChoosesThePadButtonOfEachKey) {
     }
     // The map of a missing settings file: pad A is all four keys.
     for (int i = 0; i < 4; ++i) In().padButtonMap[i] = 0;
-    platform::SetVirtualPadButtons(pad_, platform::kPadA | platform::kPadDpadUp |
-                                             platform::kPadDpadRight);
+    platform::SetVirtualPadButtons(
+        pad_, platform::kPadA | platform::kPadDpadUp | platform::kPadDpadRight);
     input_.Update();
     EXPECT_EQ(In().buttonBits, ButtonBit::Z | ButtonBit::X | ButtonBit::A | ButtonBit::S);
     EXPECT_EQ(In().directionBits, DirectionBit::Up | DirectionBit::Right);

@@ -23,7 +23,8 @@ inline std::vector<uint8_t> RgbaOf16BitDib(const platform::DibSection& dib) {
     for (size_t i = 0; i < texels.size(); ++i) {
         const uint16_t v = texels[i];
         const int channels[3] = {(v >> 10) & 31, (v >> 5) & 31, v & 31};
-        for (int c = 0; c < 3; ++c) rgba[4 * i + c] = static_cast<uint8_t>(channels[c] << 3 | channels[c] >> 2);
+        for (int c = 0; c < 3; ++c)
+            rgba[4 * i + c] = static_cast<uint8_t>(channels[c] << 3 | channels[c] >> 2);
         rgba[4 * i + 3] = (v & 0x8000) ? 255 : 0;
     }
     return rgba;

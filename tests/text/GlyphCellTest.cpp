@@ -17,11 +17,11 @@ struct CellCase {
 
 TEST(GlyphCellFromChar, PlacesCharactersOfEveryRangeAndSendsOthersToTheSpace) {
     const CellCase cases[] = {
-        {u'A', 424, 325, 25},        {u'\u0020', 424, 0, 0},     {u'\u007F', 424, 375, 100},
-        {u'\u2160', 424, 400, 100},   {u'\u25A0', 424, 200, 150}, {u'\u3000', 424, 100, 275},
-        {u'\u31FF', 425, 375, 100},   {u'\u4E00', 425, 400, 100}, {u'\u9FFF', 477, 175, 350},
-        {u'\uFF5E', 477, 50, 475},   {u'\uFFEF', 478, 175, 150},  {u'\u00E9', 424, 0, 0},
-        {u'\u001F', 424, 0, 0},      {u'\u2180', 424, 0, 0},     {u'\uFFF0', 424, 0, 0},
+        {u'A', 424, 325, 25},          {u'\u0020', 424, 0, 0},     {u'\u007F', 424, 375, 100},
+        {u'\u2160', 424, 400, 100},    {u'\u25A0', 424, 200, 150}, {u'\u3000', 424, 100, 275},
+        {u'\u31FF', 425, 375, 100},    {u'\u4E00', 425, 400, 100}, {u'\u9FFF', 477, 175, 350},
+        {u'\uFF5E', 477, 50, 475},     {u'\uFFEF', 478, 175, 150}, {u'\u00E9', 424, 0, 0},
+        {u'\u001F', 424, 0, 0},        {u'\u2180', 424, 0, 0},     {u'\uFFF0', 424, 0, 0},
         {char16_t{0xD800}, 424, 0, 0},
     };
     for (const CellCase& c : cases) {
@@ -37,8 +37,7 @@ TEST(GlyphCellFromChar, PlacesCharactersOfEveryRangeAndSendsOthersToTheSpace) {
 // must agree on every character, and the pages past 54 stay empty.
 TEST(CharacterRepertoire, HoldsEachCharacterAtItsCellAndZerosAfter) {
     auto tables = std::make_unique<DataTables>();
-    std::fill(std::begin(tables->characterRepertoire), std::end(tables->characterRepertoire),
-              u'?');
+    std::fill(std::begin(tables->characterRepertoire), std::end(tables->characterRepertoire), u'?');
     FillCharacterRepertoire(tables->characterRepertoire, kCharacterRepertoireLength);
     for (int n = 0; n < kRepertoireCharacterCount; ++n) {
         const char16_t c = tables->characterRepertoire[n];

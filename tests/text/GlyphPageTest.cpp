@@ -117,7 +117,8 @@ TEST_F(GlyphPages, LargeGlyphsAreCutAtTheirCell) {
         EXPECT_LT(ink.bottom, y0 + 25);
         for (int y = y0; y < y0 + 25; ++y) {
             for (int x = x0; x < x0 + 25; ++x) {
-                ASSERT_EQ(DibPixel(page, x, y), DibPixel(single, x, y)) << k << " " << x << "," << y;
+                ASSERT_EQ(DibPixel(page, x, y), DibPixel(single, x, y))
+                    << k << " " << x << "," << y;
             }
         }
     }
@@ -173,12 +174,15 @@ struct SizeCase {
 // VL Gothic: 1000 units per em, winAscent 1000, winDescent 270, xAvgCharWidth 500.
 TEST(FontRenderer, SizesFontsAsGdiDoesFromCellHeightAndAverageWidth) {
     platform::AddFontFile(kTestFont);
-    const SizeCase cases[] = {{26, 9, 18, 20, 20}, {28, 11, 22, 22, 22}, {20, 10, 20, 16, 16},
-                              {26, 0, 20, 20, 20}, {-20, 0, 20, 20, 20}};
+    const SizeCase cases[] = {{26, 9, 18, 20, 20},
+                              {28, 11, 22, 22, 22},
+                              {20, 10, 20, 16, 16},
+                              {26, 0, 20, 20, 20},
+                              {-20, 0, 20, 20, 20}};
     for (const SizeCase& c : cases) {
         platform::FontRenderer font;
-        ASSERT_TRUE(font.Create(c.height, c.width, u"VL ゴシック",
-                                platform::FontSmoothing::Antialiased));
+        ASSERT_TRUE(
+            font.Create(c.height, c.width, u"VL ゴシック", platform::FontSmoothing::Antialiased));
         EXPECT_EQ(font.PixelsPerEmX(), c.ppemX) << c.height << "x" << c.width;
         EXPECT_EQ(font.PixelsPerEmY(), c.ppemY) << c.height << "x" << c.width;
         EXPECT_EQ(font.Ascent(), c.ascent) << c.height << "x" << c.width;
