@@ -89,7 +89,7 @@ TEST_F(InputPoll, LeftAndRightTogetherSetBothAndOtherModesKeepTheWords) {
     input_.Update();
     EXPECT_EQ(In().directionBits, DirectionBit::Left | DirectionBit::Right);
     EXPECT_EQ(In().buttonBits, 0);
-    EXPECT_EQ(system_->runtime.keyState['Z'], 0x80);
+    EXPECT_EQ(system_->runtime.keyState[int{'Z'}], 0x80);
     EXPECT_EQ(system_->runtime.keyState[kVkLeft], 0);
 }
 
@@ -99,10 +99,10 @@ TEST_F(InputPoll, AKeyTappedBetweenTwoFramesCountsOnce) {
     platform::InjectKey('Z', false);
     input_.Update();
     EXPECT_EQ(In().buttonBits, ButtonBit::Z);
-    EXPECT_EQ(system_->runtime.keyState['Z'], 0x80);
+    EXPECT_EQ(system_->runtime.keyState[int{'Z'}], 0x80);
     input_.Update();
     EXPECT_EQ(In().buttonBits, 0);
-    EXPECT_EQ(system_->runtime.keyState['Z'], 0);
+    EXPECT_EQ(system_->runtime.keyState[int{'Z'}], 0);
 }
 
 TEST_F(InputPoll, WithoutAPadItIsAskedForOnceAndTheKeyboardStillWorks) {
