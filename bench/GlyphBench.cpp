@@ -24,7 +24,7 @@ const char16_t* Repertoire() {
     static std::unique_ptr<DataTables> tables = [] {
         platform::AddFontFile(u"/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf");
         auto t = std::make_unique<DataTables>();
-        FillCharacterRepertoire(t->characterRepertoire, kCharacterRepertoireLength);
+        FillCharacterRepertoire(t->characterRepertoire, kRepertoireCapacity);
         return t;
     }();
     return tables->characterRepertoire;

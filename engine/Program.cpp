@@ -35,6 +35,16 @@ std::u16string DataFontPath(const System& system) {
 
 }  // namespace
 
+void ComputeDataRoot(RuntimeState& rt) {
+    platform::CopyText(rt.dataRoot, kPathCapacity, rt.dirText);
+    if (rt.dataFolderRelative != 0) {
+        platform::CopyText(rt.dataRoot, kPathCapacity, rt.programFolder);
+        if (!platform::AppendText(rt.dataRoot, kPathCapacity, rt.dirText)) {
+            rt.dataRoot[0] = 0;  // too long: every data path then fails as "not found"
+        }
+    }
+}
+
 Program::Program(platform::Clock& clock) : clock_(clock) {}
 
 Program::~Program() {
@@ -66,13 +76,7 @@ bool Program::StartUp() {
     platform::DisableScreenSaver();
 
     // 9. The data root.
-    platform::CopyText(rt.dataRoot, kPathCapacity, rt.dirText);
-    if (rt.dataFolderRelative != 0) {
-        platform::CopyText(rt.dataRoot, kPathCapacity, rt.programFolder);
-        if (!platform::AppendText(rt.dataRoot, kPathCapacity, rt.dirText)) {
-            rt.dataRoot[0] = 0;  // too long: every data path then fails as "not found"
-        }
-    }
+    ComputeDataRoot(rt);
 
     // 10, 11. The window: the logical screen plus the frames and caption.
     const platform::FrameMetrics m = platform::GetFrameMetrics();

@@ -1,40 +1,52 @@
 // MapSceneEntity: the single game-state record, one heap object for the whole run.
 #pragma once
+#include "state/AssetTables.h"
+#include "state/CharacterRecord.h"
 #include "state/DataTables.h"
+#include "state/FieldObject.h"
+#include "state/MenuState.h"
+#include "state/MonsterRecords.h"
 #include "state/PlayState.h"
-
-// One entry of a file-name list: 16 name characters, terminated within its 36 units.
-struct FileName16 {
-    char16_t text[36];
-};
-
-inline constexpr int kGraphicsFileCount = 160;
-inline constexpr int kMapTextureCount = 24;
-inline constexpr int kCommonFileCount = 360;
-inline constexpr int kFileListCapacity = 960;
-
-// Tables the resets never touch: angles, file-name lists, picture names by slot.
-struct AssetTables {
-    double cosTable[256];  // cos(k * pi / 128)
-    double sinTable[256];  // sin(k * pi / 128)
-    FileName16 soundFileList[kFileListCapacity];
-    FileName16 mapFileList[kFileListCapacity];
-    FileName16 loadedPictureNames[kFileListCapacity];  // name now in each slot 0..543
-    FileName16 graphicsFileList[kGraphicsFileCount];   // slots 0..159
-    FileName16 mapTextureList[kMapTextureCount];       // slots 160..183
-    FileName16 commonFileList[kCommonFileCount];       // slots 184..543
-};
+#include "state/SaveSlotImage.h"
 
 class MapSceneEntity {
 public:
+    // Fills a fresh record (Initialize).
     MapSceneEntity();
+    // Frees a map cell buffer still held (the shutdown path has freed it already).
     virtual ~MapSceneEntity();
 
-    DataTables* GetDataTables() { return &dataTables; }
     PlayState* GetPlayState() { return &playState; }
     AssetTables* GetAssetTables() { return &assetTables; }
+    CharacterRecord* GetCharacters() { return &characters[0]; }
+    MenuState* GetMenuState() { return &menuState; }
+    DataTables* GetDataTables() { return &dataTables; }
+    MonsterRecord* GetMonsters() { return &monsters[0]; }
 
-    DataTables dataTables{};
-    AssetTables assetTables{};
-    PlayState playState{};
+    // The fresh record: defaults, learn tables, constant tables, monster tables.
+    void Initialize();
+    // Back to a known point before a new game starts; sets the new party and gold.
+    void ResetForNewGame();
+    // Back to the title (also frees a map cell buffer still held).
+    void ResetToTitle();
+    // Closes every window.
+    void ClearMenuState();
+    // Writes the built-in monster base records and action lists.
+    void BuildMonsterTables();
+
+    SaveSlotImage saveSlots[kSaveSlotCount];
+    FieldObject fieldObjects[kFieldObjectCount];
+    CharacterRecord characters[kCharacterCount];
+    MonsterRecord monsters[kMonsterKinds];
+    MenuState menuState;
+    DataTables dataTables;
+    AssetTables assetTables;
+    PlayState playState;
+
+private:
+    void ResetFieldObjects();
+    // Zeroes the play state and sets its constants.
+    void ResetPlayState();
+    // Steps shared by both resets up to the play state.
+    void ClearPlayThrough();
 };

@@ -48,7 +48,7 @@ bool CFontDX::RenderGlyphPage(int height, int width, int face, int slot) {
     // A page past the end of the repertoire has no characters: it stays blank.
     const int first = (slot - TextureSlot::GlyphPages) * kGlyphsPerPage;
     const char16_t* characters = nullptr;
-    if (first >= 0 && first + kGlyphsPerPage <= kCharacterRepertoireLength) {
+    if (first >= 0 && first + kGlyphsPerPage <= kRepertoireCapacity) {
         characters = mapScene->GetDataTables()->characterRepertoire + first;
     }
     platform::DibSection dib;

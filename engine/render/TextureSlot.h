@@ -31,7 +31,7 @@ struct TextureSlot {
 // the common list end to end.
 class PictureSlotNames {
 public:
-    static constexpr int Count = kGraphicsFileCount + kMapTextureCount + kCommonFileCount;
+    static constexpr int Count = kGraphicsListEntries + kMapTextureEntries + kCommonListEntries;
 
     explicit PictureSlotNames(AssetTables& tables) : tables_(tables) {}
     // The name for slot 0..Count-1.

@@ -38,7 +38,7 @@ TEST(GlyphCellFromChar, PlacesCharactersOfEveryRangeAndSendsOthersToTheSpace) {
 TEST(CharacterRepertoire, HoldsEachCharacterAtItsCellAndZerosAfter) {
     auto tables = std::make_unique<DataTables>();
     std::fill(std::begin(tables->characterRepertoire), std::end(tables->characterRepertoire), u'?');
-    FillCharacterRepertoire(tables->characterRepertoire, kCharacterRepertoireLength);
+    FillCharacterRepertoire(tables->characterRepertoire, kRepertoireCapacity);
     for (int n = 0; n < kRepertoireCharacterCount; ++n) {
         const char16_t c = tables->characterRepertoire[n];
         ASSERT_EQ(RepertoireIndex(c), n) << std::hex << int(c);
@@ -47,7 +47,7 @@ TEST(CharacterRepertoire, HoldsEachCharacterAtItsCellAndZerosAfter) {
         ASSERT_EQ(cell.textureSlot, TextureSlot::GlyphPages + n / kGlyphsPerPage);
         ASSERT_LT(cell.textureSlot, TextureSlot::GlyphPages + 55);
     }
-    for (int n = kRepertoireCharacterCount; n < kCharacterRepertoireLength; ++n) {
+    for (int n = kRepertoireCharacterCount; n < kRepertoireCapacity; ++n) {
         ASSERT_EQ(tables->characterRepertoire[n], u'\0') << n;
     }
 }

@@ -47,7 +47,7 @@ protected:
 
     void SetUp() override {
         repertoire_ = std::make_unique<DataTables>();
-        FillCharacterRepertoire(repertoire_->characterRepertoire, kCharacterRepertoireLength);
+        FillCharacterRepertoire(repertoire_->characterRepertoire, kRepertoireCapacity);
     }
     const char16_t* Page(int page) const {
         return repertoire_->characterRepertoire + page * kGlyphsPerPage;

@@ -25,7 +25,7 @@ protected:
         RenderFixture::SetUp();
         platform::AddFontFile(u"/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf");
         DataTables& tables = *g_game->mapScene->GetDataTables();
-        FillCharacterRepertoire(tables.characterRepertoire, kCharacterRepertoireLength);
+        FillCharacterRepertoire(tables.characterRepertoire, kRepertoireCapacity);
         g_game->system->runtime.fontChoice = static_cast<int32_t>(FontChoice::VLGothic);
         g_game->system->runtime.fontQuality = static_cast<int32_t>(FontQuality::Antialiased);
         platform::DibSection backdrop;
