@@ -9,6 +9,7 @@
 #include "engine/render/CLoadTex.h"
 #include "engine/render/TexturePixels.h"
 #include "platform/Files.h"
+#include "platform/Process.h"
 #include "platform/MessageBox.h"
 #include "tests/render/PngFixture.h"
 
@@ -20,9 +21,8 @@ class LoadTex : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("tavin_loadtex_" + std::string(::testing::UnitTest::GetInstance()
-                                                     ->current_test_info()
-                                                     ->name()));
+                 ("tavin_loadtex_" + std::to_string(platform::CurrentProcessIds().processId) +
+                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         platform::SetMessageBoxSink([this](std::u16string_view text, std::u16string_view title) {

@@ -6,6 +6,7 @@
 #include "engine/Program.h"
 #include "engine/System.h"
 #include "platform/Files.h"
+#include "platform/Process.h"
 #include "state/MapSceneEntity.h"
 
 std::filesystem::path RenderFixture::folder_;
@@ -22,9 +23,10 @@ void FillAngleTables() {
 
 void RenderFixture::SetUpTestSuite() {
     namespace fs = std::filesystem;
+    // One folder per process: ctest runs the tests of a suite side by side.
     folder_ = fs::temp_directory_path() /
-              ("tavin_render_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_suite()->name());
+              ("tavin_render_" + std::to_string(platform::CurrentProcessIds().processId) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_suite()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     for (const char* shader : {"SampleVS.cso", "SamplePS.cso"}) {
