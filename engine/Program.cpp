@@ -11,6 +11,7 @@
 #include "engine/render/CDx_Gr.h"
 #include "engine/render/CReSur.h"
 #include "platform/Files.h"
+#include "platform/FontRenderer.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 #include "state/CLoadFile.h"
@@ -28,6 +29,15 @@ std::u16string ProgramPath(const System& system, std::u16string_view name) {
 
 bool SoundModeIs(const RuntimeState& rt, SoundMode mode) {
     return rt.soundMode == static_cast<int32_t>(mode);
+}
+
+// The VL Gothic face ships in the data folder; it is added only for that font choice.
+bool UsesDataFont(const System& system) {
+    return system.runtime.fontChoice == static_cast<int32_t>(FontChoice::VLGothic);
+}
+
+std::u16string DataFontPath(const System& system) {
+    return std::u16string(system.runtime.dataRoot) + u"VLGothic\\VL-Gothic-Regular.ttf";
 }
 
 }  // namespace
@@ -116,9 +126,12 @@ bool Program::StartUp() {
         system.screen.windowRect.top = 0;
     }
 
+    // 15. The data folder's font, for this process (a failure is not reported).
+    if (UsesDataFont(system)) platform::AddFontFile(DataFontPath(system));
+
     // 16. Wire the members.
     g_game->graphics->Init(g_game->system, g_game->mapScene);
-    g_game->input->Init(g_game->system);
+    g_game->input->AttachSystem();
     g_game->audio->AttachSystem(g_game->system);
 
     // 17. Every music slot starts closed.
@@ -278,6 +291,8 @@ void Program::ClosingSequence() {
 bool Program::Shutdown() {
     // 1. The screen saver as it was before start-up.
     platform::RestoreScreenSaver();
+    // 2. The data folder's font.
+    if (UsesDataFont(*g_game->system)) platform::RemoveFontFile(DataFontPath(*g_game->system));
     // 3. The map cell buffer.
     PlayState& play = *g_game->mapScene->GetPlayState();
     delete[] play.mapCells;

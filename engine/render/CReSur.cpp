@@ -17,7 +17,6 @@ namespace {
 
 constexpr size_t kNameUnits = sizeof(FileName16::text) / sizeof(char16_t);
 constexpr int kLeaderSlot = TextureSlot::FieldCharacters;
-constexpr int kCharacterCount = 48;
 constexpr int kPartyCapacity = 5;
 
 // The staged load's step, 0..96, never reset in a run.

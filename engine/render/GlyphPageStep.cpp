@@ -1,6 +1,7 @@
 #include "engine/render/GlyphPageStep.h"
 
 #include "engine/System.h"
+#include "engine/render/CFontDX.h"
 #include "engine/render/TextureSlot.h"
 
 namespace {
@@ -16,11 +17,13 @@ GlyphPageStep GlyphPageForStep(int step, int fontChoice) {
     }
 }
 
-bool RenderGlyphPageStep(const GlyphPageStep&) {
-    // The text renderer (CFontDX) is wired in here: with a CFontDX view on the stack,
-    // RenderAsciiPage(1) and RenderAsciiPage(2) when step.asciiPages, then
-    // RenderGlyphPage(step.height, step.width, step.face, step.slot). Both return true.
-    return true;
+bool RenderGlyphPageStep(const GlyphPageStep& step) {
+    CFontDX font;
+    if (step.asciiPages) {
+        font.RenderAsciiPage(1);
+        font.RenderAsciiPage(2);
+    }
+    return font.RenderGlyphPage(step.height, step.width, step.face, step.slot);
 }
 
 void SetGlyphPageRenderer(GlyphPageRenderer renderer) { g_renderer = renderer; }
