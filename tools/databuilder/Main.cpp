@@ -39,8 +39,7 @@ void BuildMediaHalf(const fs::path& dataDir) {
 #ifdef TAVIN_HAVE_MEDIA
     std::string error;
     if (!BuildMedia(dataDir.string(), error)) throw BuildError("media: " + error);
-    // Map texture lists: the opening scenario's and every map's.
-    if (!WriteMapTextureList(dataDir.string(), 0, error)) throw BuildError("media: " + error);
+    // The map texture lists (the opening scenario's comes with the media itself).
     for (int number : MapNumbers()) {
         if (!WriteMapTextureList(dataDir.string(), number, error)) {
             throw BuildError("media: " + error);
