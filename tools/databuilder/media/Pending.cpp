@@ -1,0 +1,13 @@
+#include "tools/databuilder/media/Pictures.h"
+namespace media {
+void PaintMemberSheet(Canvas&, int) {}
+void PaintMonsterSheet(Canvas&, int) {}
+void PaintWeaponSheet(Canvas&) {}
+void PaintHitSheet(Canvas&) {}
+void PaintEffectCells(Canvas&) {}
+void PaintFaces(Canvas&) {}
+void PaintBackdrop(Canvas&, int) {}
+void PaintTitleBackground(Canvas&) {}
+void PaintTitleSheet(Canvas&, TextPainter&) {}
+void PaintCard(Canvas&, TextPainter&) {}
+}
