@@ -1,7 +1,5 @@
 #include "tools/databuilder/media/Pictures.h"
 namespace media {
-void PaintMemberSheet(Canvas&, int) {}
-void PaintMonsterSheet(Canvas&, int) {}
 void PaintWeaponSheet(Canvas&) {}
 void PaintHitSheet(Canvas&) {}
 void PaintEffectCells(Canvas&) {}
