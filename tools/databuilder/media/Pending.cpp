@@ -1,8 +1,5 @@
 #include "tools/databuilder/media/Pictures.h"
 namespace media {
-void PaintWeaponSheet(Canvas&) {}
-void PaintHitSheet(Canvas&) {}
-void PaintEffectCells(Canvas&) {}
 void PaintFaces(Canvas&) {}
 void PaintBackdrop(Canvas&, int) {}
 void PaintTitleBackground(Canvas&) {}
