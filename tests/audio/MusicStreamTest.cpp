@@ -172,7 +172,8 @@ TEST_F(MusicStreamTest, ChunkPastTheTrackEndIsSilence) {
     stream.Read(kChunkBytes, 1, chunk.data());  // 20,000 - 16,384 frames left
     const size_t tail = (20000 - 2 * 8192) * 4;
     EXPECT_NE(std::count(chunk.begin(), chunk.begin() + tail, 0x55), static_cast<long>(tail));
-    EXPECT_EQ(std::count(chunk.begin() + tail, chunk.end(), 0), static_cast<long>(kChunkBytes - tail));
+    EXPECT_EQ(std::count(chunk.begin() + tail, chunk.end(), 0),
+              static_cast<long>(kChunkBytes - tail));
     chunk.assign(kChunkBytes, 0x55);
     stream.Read(kChunkBytes, 1, chunk.data());
     EXPECT_EQ(std::count(chunk.begin(), chunk.end(), 0), kChunkBytes);
