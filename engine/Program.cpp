@@ -4,10 +4,14 @@
 #include "engine/Game.h"
 #include "engine/System.h"
 #include "engine/WndProc.h"
+#include "engine/audio/COggVStm.h"
+#include "engine/audio/CWaveStm.h"
 #include "engine/audio/CXa2.h"
 #include "engine/input/CXi.h"
 #include "engine/render/CDx_Gr.h"
+#include "engine/render/CReSur.h"
 #include "platform/Files.h"
+#include "platform/FontRenderer.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 #include "state/CLoadFile.h"
@@ -21,6 +25,19 @@ namespace {
 
 std::u16string ProgramPath(const System& system, std::u16string_view name) {
     return std::u16string(system.runtime.programFolder) + std::u16string(name);
+}
+
+bool SoundModeIs(const RuntimeState& rt, SoundMode mode) {
+    return rt.soundMode == static_cast<int32_t>(mode);
+}
+
+// The VL Gothic face ships in the data folder; it is added only for that font choice.
+bool UsesDataFont(const System& system) {
+    return system.runtime.fontChoice == static_cast<int32_t>(FontChoice::VLGothic);
+}
+
+std::u16string DataFontPath(const System& system) {
+    return std::u16string(system.runtime.dataRoot) + u"VLGothic\\VL-Gothic-Regular.ttf";
 }
 
 }  // namespace
@@ -109,10 +126,19 @@ bool Program::StartUp() {
         system.screen.windowRect.top = 0;
     }
 
+    // 15. The data folder's font, for this process (a failure is not reported).
+    if (UsesDataFont(system)) platform::AddFontFile(DataFontPath(system));
+
     // 16. Wire the members.
     g_game->graphics->Init(g_game->system, g_game->mapScene);
-    g_game->input->Init(g_game->system);
-    g_game->audio->Init(g_game->system);
+    g_game->input->AttachSystem();
+    g_game->audio->AttachSystem(g_game->system);
+
+    // 17. Every music slot starts closed.
+    if (SoundModeIs(rt, SoundMode::Ogg)) {
+        COggVStm slots(g_game->system);
+        for (int track = 0; track < kMusicSlotCount; ++track) slots.ClearOpenFlag(track);
+    }
 
     // 19. The renderer.
     if (g_game->graphics->CreateDevice() < 0) {
@@ -123,6 +149,13 @@ bool Program::StartUp() {
 
     // 20. The input mode in use.
     system.input.inputMode = system.input.iniInputMode;
+
+    // 21. The audio engine; without an output device the game runs silently.
+    if (SoundModeOn(rt) && !g_game->audio->CreateEngine()) {
+        platform::ShowMessageBox(u"XAudio2の初期化に失敗しました。", u"Message");
+        end_ = LoopEnd::Failed;
+        return false;
+    }
 
     // 22. Pending: Game::Initialize with its failure box "ゲームの初期化に失敗しました。"
     // under "Message" waits for the sample data folder the program tests start from.
@@ -161,7 +194,9 @@ bool Program::RebuildDevice() {
         platform::ShowMessageBox(u"DirectGraphicsの初期化に失敗しました。", u"Message");
         return false;
     }
-    return true;
+    // The pictures again (the loader shows its own box on a failure).
+    CReSur reloader;
+    return reloader.Reload(0);
 }
 
 bool Program::Turn() {
@@ -192,6 +227,9 @@ bool Program::Turn() {
             pacer_->timer.skipNextPresent = 0;
         }
     }
+
+    // 5. Finished effect voices get their buffers again (not started).
+    g_game->audio->RearmEffectVoices();
 
     // The live switch between window and full screen (no setting requests it).
     if (screen.fullScreenToggleRequest != 0) {
@@ -253,12 +291,22 @@ void Program::ClosingSequence() {
 bool Program::Shutdown() {
     // 1. The screen saver as it was before start-up.
     platform::RestoreScreenSaver();
+    // 2. The data folder's font.
+    if (UsesDataFont(*g_game->system)) platform::RemoveFontFile(DataFontPath(*g_game->system));
     // 3. The map cell buffer.
     PlayState& play = *g_game->mapScene->GetPlayState();
     delete[] play.mapCells;
     play.mapCells = nullptr;
+    // 4. The audio engine: the music thread ends before voices and buffers go.
+    RuntimeState& rt = g_game->system->runtime;
+    if (SoundModeOn(rt)) g_game->audio->Release();
     // 5. The renderer's resources.
     g_game->graphics->ReleaseAll();
+    // 6. The music files.
+    for (int track = 0; track < kMusicSlotCount; ++track) {
+        if (SoundModeIs(rt, SoundMode::Wave)) CWaveStm(g_game->system).Close(track);
+        if (SoundModeIs(rt, SoundMode::Ogg)) COggVStm(g_game->system).Close(track);
+    }
     // 7. The members in reverse order, then Game.
     g_game->ReleaseMembers();
     delete g_game;
