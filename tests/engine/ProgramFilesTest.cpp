@@ -55,10 +55,9 @@ TEST(ProgramFiles, QuitWritesTheSettingsThenDirFile) {
 }
 
 TEST(ProgramFiles, SettingsThatCannotBeWrittenEndWithoutDirFile) {
-    FrameDriver::Options options;
-    options.settings.clear();
-    FrameDriver driver(options);
+    FrameDriver driver;
     ASSERT_TRUE(driver.Start());
+    std::filesystem::remove(driver.folder() + "Game.ini");
     std::filesystem::create_directory(driver.folder() + "Game.ini");
     std::remove((driver.folder() + "dir.txt").c_str());
     Quit(driver);
