@@ -1,10 +1,5 @@
 #include "tools/databuilder/media/Pictures.h"
 namespace media {
-void PaintMemberSheet(Canvas&, int) {}
-void PaintMonsterSheet(Canvas&, int) {}
-void PaintWeaponSheet(Canvas&) {}
-void PaintHitSheet(Canvas&) {}
-void PaintEffectCells(Canvas&) {}
 void PaintFaces(Canvas&) {}
 void PaintBackdrop(Canvas&, int) {}
 void PaintTitleBackground(Canvas&) {}
