@@ -1,7 +1,31 @@
 #!/usr/bin/env bash
-# Sets everything up, then runs every test headless.
+# Sets everything up, then runs every test headless: the test suite, the same suite built
+# with AddressSanitizer and UndefinedBehaviorSanitizer, the music-thread tests under
+# ThreadSanitizer, and a bounded run of every file-reader fuzzer.
+# TAVIN_QUICK=1 runs the first stage only.
 set -euo pipefail
 cd "$(dirname "$0")"
+jobs=$(nproc)
+
+echo "== build and test suite"
 tools/setup.sh
-cd build
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+(cd build && ctest --output-on-failure -j "$jobs" --timeout 600)
+[ "${TAVIN_QUICK:-0}" = "1" ] && exit 0
+
+echo "== sanitizer build (clang, ASan + UBSan, fuzz targets)"
+tools/gather_fuzz_seeds.sh build/game build/fuzz-seeds
+cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DTAVIN_SANITIZE=address,undefined -DTAVIN_FUZZ=ON -DTAVIN_BUILD_BENCHMARKS=OFF \
+  -DTAVIN_SEED_DIR="$PWD/build/fuzz-seeds" -DTAVIN_FUZZ_SECONDS="${TAVIN_FUZZ_SECONDS:-20}" >/dev/null
+cmake --build build-san
+# The GL driver leaks at exit and is unloaded before the report, so leaks are checked
+# in the fuzz targets (no GPU) and memory errors everywhere.
+(cd build-san && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" --timeout 900 -E '^fuzz_')
+echo "== fuzzers"
+(cd build-san && ctest --output-on-failure -j "$jobs" -R '^fuzz_' -V | grep -E '^[0-9]+: fuzz |tests passed|FAILED|Failed')
+
+if [ -x tools/tsan.sh ]; then
+  echo "== ThreadSanitizer"
+  tools/tsan.sh
+fi

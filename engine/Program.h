@@ -17,6 +17,12 @@ extern platform::Window* g_mainWindow;
 extern SeedAddend g_seedAddend;
 extern platform::InstanceLock g_instanceLock;
 
+struct RuntimeState;
+
+// The base of every data path: "dir.txt"'s text, after the program folder when the
+// settings say the data folder is relative.
+void ComputeDataRoot(RuntimeState& rt);
+
 // What ended the main loop.
 enum class LoopEnd { Running, Quit, Failed };
 

@@ -2,6 +2,7 @@
 // multiple of 4 bytes, with a colour table for 8-bit and smaller depths. Decoded PNG
 // pictures and rendered text are staged in one before they become textures.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -91,7 +91,16 @@ std::u16string GamePathFromHost(std::string_view hostPath) {
     return text;
 }
 
+namespace {
+std::u16string g_programFolderOverride;
+}  // namespace
+
+void SetProgramFolderOverride(std::u16string_view gameFolder) {
+    g_programFolderOverride = gameFolder;
+}
+
 std::u16string ProgramFolder() {
+    if (!g_programFolderOverride.empty()) return g_programFolderOverride;
     char buffer[PATH_MAX + 1] = {};
     const ssize_t n = readlink("/proc/self/exe", buffer, PATH_MAX);
     if (n <= 0) return u".\\";

@@ -21,6 +21,8 @@ std::u16string GamePathFromHost(std::string_view hostPath);
 
 // The program folder (the running executable's folder) as a game path ending in '\'.
 std::u16string ProgramFolder();
+// Tests run the program in a folder of their own (an empty text restores the default).
+void SetProgramFolderOverride(std::u16string_view gameFolder);
 
 // An open file. Directories are refused. Reads and writes report what they moved.
 class File {

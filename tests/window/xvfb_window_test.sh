@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The real window under Xvfb: the game starts, its window is found by its class, a
+# second copy ends at once, Esc closes the game with exit code 0 and "dir.txt" is
+# written again at exit.
+set -euo pipefail
+exe=$1
+work=$(mktemp -d /tmp/tavin-window-XXXXXX)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A program folder of its own: the executable, its shaders, "dir.txt".
+cp "$exe" "$work/tavin"
+for f in "$(dirname "$exe")"/*.cso; do [ -e "$f" ] && cp "$f" "$work/"; done
+printf '\xff\xfed\x00a\x00t\x00a\x00\\\x00' > "$work/dir.txt"
+touch -d '2000-01-01' "$work/dir.txt"
+
+# A free display number.
+for n in $(seq 90 140); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display SDL_VIDEODRIVER=x11 TAVIN_MESSAGEBOX=stderr ALSOFT_DRIVERS=null
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+cd "$work"
+./tavin > "$work/out.txt" 2>&1 &
+game_pid=$!
+
+win=""
+for _ in $(seq 100); do
+  win=$(xdotool search --class Nalo 2>/dev/null | head -n 1 || true)
+  [ -n "$win" ] && break
+  kill -0 "$game_pid" 2>/dev/null || { cat "$work/out.txt"; fail "the game ended before its window showed"; }
+  sleep 0.1
+done
+[ -n "$win" ] || fail "no window of class Nalo"
+[ "$(xdotool getwindowname "$win")" = "Tavin" ] || fail "window title is not Tavin"
+
+# A second copy ends at once while the first has its window.
+timeout 10 ./tavin >/dev/null 2>&1 || fail "the second copy did not end with code 0"
+
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+sleep 0.3
+xdotool key --window "$win" Escape
+xdotool key Escape
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "Esc did not close the game"
+set +e
+wait "$game_pid"
+code=$?
+set -e
+game_pid=""
+[ "$code" -eq 0 ] || { cat "$work/out.txt"; fail "exit code $code"; }
+[ "$(find "$work/dir.txt" -newermt '2001-01-01')" ] || fail "dir.txt was not written at exit"
+cmp -s "$work/dir.txt" <(printf '\xff\xfed\x00a\x00t\x00a\x00\\\x00') || fail "dir.txt holds other bytes"
+echo "window test passed"

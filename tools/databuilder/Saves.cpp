@@ -60,11 +60,11 @@ void PutCharacter(Bytes& save, int id, const SavedCharacter& c) {
 // The five heroes as the new game starts them, a few levels on; stats follow heroes.tsv.
 std::array<SavedCharacter, 5> Heroes(int level) {
     std::array<SavedCharacter, 5> heroes;
-    const std::array<std::array<int, 4>, 5> growth = {{{14, 10, 14, 8},
-                                                       {8, 11, 10, 14},
-                                                       {16, 8, 16, 6},
-                                                       {9, 12, 11, 13},
-                                                       {11, 14, 12, 11}}};
+    const std::array<std::array<int, 4>, 5> growth = {{{24, 12, 16, 10},
+                                                       {10, 13, 12, 18},
+                                                       {28, 9, 18, 7},
+                                                       {18, 14, 14, 15},
+                                                       {20, 16, 15, 12}}};
     const std::array<std::array<int, 5>, 5> equipment = {{{21, 31, 41, 51, 0},
                                                           {101, 0, 41, 51, 61},
                                                           {81, 31, 41, 51, 0},

@@ -1,0 +1,69 @@
+// FieldObject: one character or thing on the current field map; object 0 is the player.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// The facing; also the direction code (0..7) times 10.
+enum class FacingCode : int32_t {
+    Up = 0,
+    Down = 10,
+    Left = 20,
+    UpLeft = 30,
+    DownLeft = 40,
+    Right = 50,
+    UpRight = 60,
+    DownRight = 70,
+};
+
+enum class MovementKind : int32_t { Stand = 0, RandomWalk = 1, Route = 2 };
+
+// One story phase's settings of an object (11 ints; 0..8 from the map's phase file).
+struct FieldObjectPhase {
+    int32_t graphic;
+    int32_t drawStyle;
+    int32_t initialFacing;  // FacingCode
+    int32_t movementKind;   // MovementKind
+    int32_t restoreFacing;
+    int32_t eventEnabled;
+    int32_t turnToTalker;
+    int32_t frameMode;    // FrameMode
+    int32_t triggerKind;  // TriggerKind
+    int32_t reserved[2];
+};
+static_assert(sizeof(FieldObjectPhase) == 11 * 4);
+
+inline constexpr int kStoryPhases = 8;
+
+// 114 ints.
+struct FieldObject {
+    int32_t screenX;
+    int32_t screenY;
+    int32_t worldX;  // pixels; tile column = worldX / 48
+    int32_t worldY;
+    int32_t scrollOriginX;
+    int32_t scrollOriginY;
+    int32_t stepX;
+    int32_t stepY;
+    int32_t scrollX;
+    int32_t scrollY;
+    int32_t dirX;
+    int32_t dirY;
+    int32_t reserved[2];
+    int32_t stepProgress;  // 48 or more: the tile step is done
+    int32_t facing;        // FacingCode
+    int32_t walkCounter;   // 0..47
+    int32_t speed;
+    int32_t baseSpeed;
+    int32_t animDivisor;
+    int32_t animCounter;
+    int32_t curveIndex;  // 65: the curve step is done
+    int32_t curveMove;
+    int32_t drawOrder;
+    int32_t depthKey;
+    int32_t absent;
+    FieldObjectPhase phases[kStoryPhases];
+};
+static_assert(sizeof(FieldObject) == 114 * 4);
+static_assert(offsetof(FieldObject, stepProgress) == 14 * 4);
+static_assert(offsetof(FieldObject, absent) == 25 * 4);
+static_assert(offsetof(FieldObject, phases) == 26 * 4);

@@ -1,0 +1,41 @@
+// ItemRecord: one item's parameters as read from the item parameter file.
+#pragma once
+#include <cstdint>
+
+enum class ItemKind : int32_t {
+    HealHp = 2,
+    RestoreMp = 4,
+    CurePoison = 5,
+    CureSleep = 6,
+    CureParalysis = 7,
+    CureStone = 8,
+    CureConfusion = 9,
+    CureSilence = 10,
+    CureAll = 11,
+    Revive = 12,
+    FullRecovery = 13,
+    EquipWeapon = 14,  // 14..18 go into equipment slots 0..4
+    EquipSlot1 = 15,
+    EquipSlot2 = 16,
+    EquipSlot3 = 17,
+    EquipSlot4 = 18,
+    FullRecoveryParty = 19,
+    HealPartyHp = 20,
+};
+
+// 62 ints; single-byte fields hold 0..255.
+struct ItemRecord {
+    int32_t id;
+    int32_t targetKind;  // 1 own side, 2 enemies
+    int32_t kind;        // ItemKind
+    int32_t weaponCategory;
+    int32_t iconCategory;
+    int32_t attributeCodes[4];
+    int32_t discardFlag;  // 2 = cannot be thrown away
+    int32_t tradeFlag;    // 2 = cannot be sold
+    int32_t consumable;
+    int32_t power;
+    int32_t price;
+    int32_t cannotEquip[48];  // by character id: 1 = cannot equip
+};
+static_assert(sizeof(ItemRecord) == 62 * 4);
