@@ -39,10 +39,6 @@ void Castle(Canvas& c, int x, int baseY, Rgb colour) {
 void PaintTitleBackground(Canvas& c) {
     // A night sky band repeating every 240 rows: stars and a few wisps of cloud.
     c.Fill(0, 0, 512, 256, {18, 24, 60});
-    for (int y = 0; y < 256; ++y) {
-        int band = (y % kPeriod) / 40;
-        if (band % 2) c.Fill(0, y, 512, 1, {22, 30, 72});
-    }
     c.SetClip(0, 0, 512, 256);
     for (int copy = -1; copy < 2; ++copy) {
         Sparkles(c, 0, copy * kPeriod, 512, kPeriod, 220, 5);
