@@ -58,9 +58,6 @@ bool BuiltMap::Start(int object, int& x, int& y) const {
     return false;
 }
 
-namespace {
-
-// Entry k of a file-name list: 16 units, the padding and the line end dropped.
 std::string ListEntry(const std::u16string& list, size_t k) {
     std::string name;
     for (size_t u = 0; u < 16 && 18 * k + u < list.size(); ++u) {
@@ -70,8 +67,6 @@ std::string ListEntry(const std::u16string& list, size_t k) {
     }
     return name;
 }
-
-}  // namespace
 
 BuiltMap LoadBuiltMap(int number) {
     BuiltMap map;

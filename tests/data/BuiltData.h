@@ -19,6 +19,9 @@ std::u16string ReadUtf16(const std::filesystem::path& path);
 // The file at a game path ("sys\\item0003.dat") under the data folder.
 std::filesystem::path DataFile(const std::string& gamePath);
 
+// Entry k of a file-name list (as read without its mark): the name without padding.
+std::string ListEntry(const std::u16string& list, size_t k);
+
 int32_t Int32At(const std::vector<uint8_t>& bytes, size_t at);
 int Int16At(const std::vector<uint8_t>& bytes, size_t at);
 
