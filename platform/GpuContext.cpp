@@ -222,12 +222,9 @@ void GpuContext::UploadQuads(const GpuVertex* vertices, int quadCount) {
     if (quadCount > quadCapacity_) quadCount = quadCapacity_;
     if (quadCount <= 0) return;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    const auto size = static_cast<GLsizeiptr>(quadCount) * 4 * sizeof(GpuVertex);
-    // Orphans the old storage so the upload never waits for the previous frame.
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(quadCapacity_) * 4 * sizeof(GpuVertex), nullptr,
-                 GL_DYNAMIC_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, size, vertices);
+    // New storage of the size in use: the upload never waits for the previous frame.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCount) * 4 * sizeof(GpuVertex),
+                 vertices, GL_DYNAMIC_DRAW);
 }
 
 void GpuContext::BeginFrame() {
@@ -247,6 +244,12 @@ void GpuContext::SetBlendState(int index, const float factor[4]) {
     if (context_ == nullptr || index <= 0 || index >= kGpuBlendStateCount) return;
     const Blend& b = blends_[index];
     if (!b.created) return;
+    // ONE, ZERO on both colour and alpha is no blending: the fragment is written as is.
+    if (b.source == GL_ONE && b.destination == GL_ZERO) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
     glBlendFuncSeparate(b.source, b.destination, GL_ONE, GL_ZERO);
     glBlendColor(factor[0], factor[1], factor[2], factor[3]);
 }
@@ -293,6 +296,16 @@ GpuDeviceState GpuContext::DeviceState() {
         case GL_UNKNOWN_CONTEXT_RESET: return GpuDeviceState::Removed;
         default: return GpuDeviceState::Ok;
     }
+}
+
+void GpuContext::MakeCurrent() {
+    if (context_ != nullptr) {
+        SDL_GL_MakeCurrent(window_->Native(), static_cast<SDL_GLContext>(context_));
+    }
+}
+
+void GpuContext::Finish() {
+    if (context_ != nullptr) glFinish();
 }
 
 bool GpuContext::CapturedFrame(std::vector<uint8_t>& rgba, int& width, int& height) const {

@@ -78,6 +78,10 @@ public:
     void RequestCapture() { captureRequested_ = true; }
     // The last captured frame: RGBA rows top first. False when none was captured.
     bool CapturedFrame(std::vector<uint8_t>& rgba, int& width, int& height) const;
+    // Makes this context the current one again (after another took over the thread).
+    void MakeCurrent();
+    // Waits until every command so far has been carried out (benchmarks).
+    void Finish();
     // Test hook: the device reports this state until it is created again.
     void SimulateDeviceState(GpuDeviceState state) { simulated_ = state; }
 
