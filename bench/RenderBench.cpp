@@ -86,8 +86,8 @@ void ManySprites(CDx_Gr& r) {
     static const int kModes[4] = {0, 0, 0, 1};
     for (int i = 0; i < 14969; ++i) {
         const int kind = (i / 64) % 4;
-        SpriteRecord s = Sprite((i * 37) % 1248, (i * 53) % 688, 32, 32,
-                                kSheetSlots[(i / 256) % 8], kColours[kind], kModes[kind]);
+        SpriteRecord s = Sprite((i * 37) % 1248, (i * 53) % 688, 32, 32, kSheetSlots[(i / 256) % 8],
+                                kColours[kind], kModes[kind]);
         r.DrawSprite(&s);
     }
 }
@@ -107,8 +107,8 @@ void FieldFrame(CDx_Gr& r) {
         }
     }
     for (int k = 0; k < 30; ++k) {
-        SpriteRecord s = Sprite(40 + k * 40, 100 + (k % 6) * 90, 48, 120, 184 + k % 2,
-                                0xFFFFFFFF, 0);
+        SpriteRecord s =
+            Sprite(40 + k * 40, 100 + (k % 6) * 90, 48, 120, 184 + k % 2, 0xFFFFFFFF, 0);
         r.DrawSprite(&s);
     }
     for (int w = 0; w < 3; ++w) {
@@ -116,13 +116,13 @@ void FieldFrame(CDx_Gr& r) {
         SpriteRecord back = Sprite(x, 480, 360, 200, 10, 0xC0FFFFFF, 0);
         r.DrawSprite(&back);
         for (int edge = 0; edge < 8; ++edge) {
-            SpriteRecord b = Sprite(x + (edge % 3) * 170, 480 + (edge / 3) * 95, 16, 16, 10,
-                                    0xFFFFFFFF, 0);
+            SpriteRecord b =
+                Sprite(x + (edge % 3) * 170, 480 + (edge / 3) * 95, 16, 16, 10, 0xFFFFFFFF, 0);
             r.DrawSprite(&b);
         }
         for (int g = 0; g < 40; ++g) {
-            SpriteRecord glyph = Sprite(x + 16 + (g % 16) * 20, 500 + (g / 16) * 30, 25, 25, 11,
-                                        0xFFFFFFFF, 0);
+            SpriteRecord glyph =
+                Sprite(x + 16 + (g % 16) * 20, 500 + (g / 16) * 30, 25, 25, 11, 0xFFFFFFFF, 0);
             r.DrawSprite(&glyph);
         }
     }
@@ -132,6 +132,15 @@ void FieldFrame(CDx_Gr& r) {
 void OneSprite(CDx_Gr& r) {
     SpriteRecord s = Sprite(0, 0, 16, 16, 10, 0xFFFFFFFF, 0);
     r.DrawSprite(&s);
+}
+
+// The field frame's four layers as four screen-sized quads: the same pixels to fill,
+// two triangles a layer.
+void FourLayers(CDx_Gr& r) {
+    for (int layer = 0; layer < 4; ++layer) {
+        SpriteRecord s = Sprite(-16, -24, 1344, 816, layer < 2 ? 160 : 161, 0xFFFFFFFF, 0);
+        r.DrawSprite(&s);
+    }
 }
 
 void RunRenderer(benchmark::State& state, void (*frame)(CDx_Gr&), bool merge) {
@@ -175,6 +184,7 @@ void RunSdl(benchmark::State& state, void (*frame)(CDx_Gr&)) {
 }
 
 void BM_OneSprite(benchmark::State& s) { RunRenderer(s, OneSprite, true); }
+void BM_FourLayers(benchmark::State& s) { RunRenderer(s, FourLayers, true); }
 void BM_ManySprites_OneCallPerQuad(benchmark::State& s) { RunRenderer(s, ManySprites, false); }
 void BM_ManySprites_Merged(benchmark::State& s) { RunRenderer(s, ManySprites, true); }
 void BM_ManySprites_SdlRenderGeometry(benchmark::State& s) { RunSdl(s, ManySprites); }
@@ -185,9 +195,28 @@ void BM_FieldFrame_SdlRenderGeometry(benchmark::State& s) { RunSdl(s, FieldFrame
 }  // namespace
 
 BENCHMARK(BM_OneSprite)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
-BENCHMARK(BM_ManySprites_OneCallPerQuad)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
-BENCHMARK(BM_ManySprites_Merged)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
-BENCHMARK(BM_ManySprites_SdlRenderGeometry)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
-BENCHMARK(BM_FieldFrame_OneCallPerQuad)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
-BENCHMARK(BM_FieldFrame_Merged)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
-BENCHMARK(BM_FieldFrame_SdlRenderGeometry)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_FourLayers)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_ManySprites_OneCallPerQuad)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_ManySprites_Merged)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_ManySprites_SdlRenderGeometry)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_FieldFrame_OneCallPerQuad)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_FieldFrame_Merged)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_FieldFrame_SdlRenderGeometry)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->MeasureProcessCPUTime();

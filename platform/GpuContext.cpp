@@ -15,13 +15,20 @@ namespace {
 
 GLenum GlFactor(GpuBlendFactor factor) {
     switch (factor) {
-        case GpuBlendFactor::Zero: return GL_ZERO;
-        case GpuBlendFactor::One: return GL_ONE;
-        case GpuBlendFactor::SrcAlpha: return GL_SRC_ALPHA;
-        case GpuBlendFactor::InvSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
-        case GpuBlendFactor::DestColour: return GL_DST_COLOR;
-        case GpuBlendFactor::Constant: return GL_CONSTANT_COLOR;
-        case GpuBlendFactor::InvConstant: return GL_ONE_MINUS_CONSTANT_COLOR;
+        case GpuBlendFactor::Zero:
+            return GL_ZERO;
+        case GpuBlendFactor::One:
+            return GL_ONE;
+        case GpuBlendFactor::SrcAlpha:
+            return GL_SRC_ALPHA;
+        case GpuBlendFactor::InvSrcAlpha:
+            return GL_ONE_MINUS_SRC_ALPHA;
+        case GpuBlendFactor::DestColour:
+            return GL_DST_COLOR;
+        case GpuBlendFactor::Constant:
+            return GL_CONSTANT_COLOR;
+        case GpuBlendFactor::InvConstant:
+            return GL_ONE_MINUS_CONSTANT_COLOR;
     }
     return GL_ONE;
 }
@@ -291,10 +298,14 @@ GpuDeviceState GpuContext::DeviceState() {
     // GL's reset notification: the context that caused it hung, an innocent one was
     // reset, an unknown cause removed the device.
     switch (glGetGraphicsResetStatus()) {
-        case GL_GUILTY_CONTEXT_RESET: return GpuDeviceState::Hung;
-        case GL_INNOCENT_CONTEXT_RESET: return GpuDeviceState::Reset;
-        case GL_UNKNOWN_CONTEXT_RESET: return GpuDeviceState::Removed;
-        default: return GpuDeviceState::Ok;
+        case GL_GUILTY_CONTEXT_RESET:
+            return GpuDeviceState::Hung;
+        case GL_INNOCENT_CONTEXT_RESET:
+            return GpuDeviceState::Reset;
+        case GL_UNKNOWN_CONTEXT_RESET:
+            return GpuDeviceState::Removed;
+        default:
+            return GpuDeviceState::Ok;
     }
 }
 

@@ -53,8 +53,8 @@ void SdlGeometryRenderer::DrawQuad(const GpuVertex corners[4], int texture, int 
     if (texture < 0 || texture >= static_cast<int>(textures_.size())) return;
     SDL_Texture* t = textures_[static_cast<size_t>(texture)];
     // The nearest SDL blend: plain alpha, or the colour through the vertices.
-    SDL_SetTextureBlendMode(t, blendState == 6 ? static_cast<SDL_BlendMode>(overlayMode_)
-                                               : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(
+        t, blendState == 6 ? static_cast<SDL_BlendMode>(overlayMode_) : SDL_BLENDMODE_BLEND);
     SDL_Vertex v[4];
     for (int k = 0; k < 4; ++k) {
         const GpuVertex& c = corners[k];

@@ -62,8 +62,8 @@ bool ReadHeader(png_structp png, png_infop info, std::FILE* file, PngHeader* hea
     if (setjmp(png_jmpbuf(png))) return false;
     png_init_io(png, file);
     png_read_info(png, info);
-    png_get_IHDR(png, info, &header->width, &header->height, &header->bitDepth,
-                 &header->colourType, nullptr, nullptr, nullptr);
+    png_get_IHDR(png, info, &header->width, &header->height, &header->bitDepth, &header->colourType,
+                 nullptr, nullptr, nullptr);
     return true;
 }
 

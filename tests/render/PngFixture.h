@@ -33,8 +33,8 @@ bool WriteTestPng(const std::filesystem::path& path, int width, int height, int 
     }
     if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette.data(), paletteSize);
     png_write_info(png, info);
-    const int channels = colourType == PNG_COLOR_TYPE_RGB         ? 3
-                         : colourType == PNG_COLOR_TYPE_RGB_ALPHA ? 4
+    const int channels = colourType == PNG_COLOR_TYPE_RGB          ? 3
+                         : colourType == PNG_COLOR_TYPE_RGB_ALPHA  ? 4
                          : colourType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
                                                                    : 1;
     if (bitDepth < 8) png_set_packing(png);

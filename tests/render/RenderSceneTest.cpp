@@ -104,8 +104,8 @@ protected:
         const struct {
             uint32_t colour;
             int mode;
-        } blends[] = {{0x80FFFFFF, 0}, {0xFFFF4040, 0}, {0xFF808080, 1}, {0x40FF0000, 2},
-                      {0x60FF8000, 1}};
+        } blends[] = {
+            {0x80FFFFFF, 0}, {0xFFFF4040, 0}, {0xFF808080, 1}, {0x40FF0000, 2}, {0x60FF8000, 1}};
         for (int i = 0; i < 5; ++i) {
             SpriteRecord s = Sprite(220 + i * 160, 500, 128, 10);
             s.colour = blends[i].colour, s.blendMode = blends[i].mode;
@@ -187,6 +187,19 @@ TEST_F(RenderScene, AHungDeviceIsRecreatedWithItsBox) {
     EXPECT_EQ(Renderer().CheckDeviceLost(), GrResult::Ok);
     EXPECT_EQ(Renderer().Render(), GrResult::Ok);
     platform::SetMessageBoxSink(nullptr);
+    MakeTextures();
+}
+
+TEST_F(RenderScene, AMissingShaderFileFailsCreation) {
+    namespace fs = std::filesystem;
+    const fs::path empty = Folder() / "empty";
+    fs::create_directories(empty);
+    fs::current_path(empty);
+    Renderer().ReleaseAll();
+    EXPECT_EQ(Renderer().CreateDevice(), -1);
+    Renderer().ReleaseAll();
+    fs::current_path(Folder());
+    ASSERT_EQ(Renderer().CreateDevice(), 1);
     MakeTextures();
 }
 
