@@ -72,6 +72,7 @@ bool GpuContext::Create(Window& window, GpuDriver driver, bool fullScreen) {
     if (context_ == nullptr) return false;
     SDL_GL_MakeCurrent(window.Native(), static_cast<SDL_GLContext>(context_));
     simulated_ = GpuDeviceState::Ok;
+    swapInterval_ = -2;  // not set yet on this context
     SetFullScreen(fullScreen);
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
@@ -287,7 +288,10 @@ GpuDeviceState GpuContext::Present(int syncInterval) {
         capturedWidth_ = w;
         capturedHeight_ = h;
     }
-    SDL_GL_SetSwapInterval(syncInterval);
+    if (syncInterval != swapInterval_) {
+        SDL_GL_SetSwapInterval(syncInterval);
+        swapInterval_ = syncInterval;
+    }
     SDL_GL_SwapWindow(window_->Native());
     return DeviceState();
 }

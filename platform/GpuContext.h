@@ -100,6 +100,7 @@ private:
     };
     Blend blends_[kGpuBlendStateCount] = {};
     int quadCapacity_ = 0;
+    int swapInterval_ = -2;
     GpuDeviceState simulated_ = GpuDeviceState::Ok;
     bool captureRequested_ = false;
     std::vector<uint8_t> captured_;

@@ -72,11 +72,16 @@ TEST_F(LoadTex, EveryPaletteDepthGivesTheSameTexture) {
     auto sixteen = [](int x, int y) { return (x + 3 * y) & 15; };
     ASSERT_TRUE(WriteTestPng(folder / "q4.png", 512, 512, PNG_COLOR_TYPE_PALETTE, 4, 16, sixteen));
     ASSERT_TRUE(WriteTestPng(folder / "q8.png", 512, 512, PNG_COLOR_TYPE_PALETTE, 8, 16, sixteen));
+    ASSERT_TRUE(
+        WriteTestPng(folder / "q8i.png", 512, 512, PNG_COLOR_TYPE_PALETTE, 8, 16, sixteen, true));
+    std::vector<uint16_t> interlaced;
+    ASSERT_TRUE(Texels("q8i.png", interlaced));
     std::vector<uint16_t> four;
     std::vector<uint16_t> eight;
     ASSERT_TRUE(Texels("q4.png", four));
     ASSERT_TRUE(Texels("q8.png", eight));
     EXPECT_EQ(four, eight);
+    EXPECT_EQ(interlaced, eight);
     EXPECT_TRUE(boxes.empty());
 }
 
