@@ -156,8 +156,10 @@ SaveGame LongInventory() {
     game.tileY = 26;
     game.gold = 999999;
     game.inventory.clear();
-    // Every item there is, alternating one and ninety-nine; 147 cannot be thrown away.
-    for (int item = 1; item <= 200 && game.inventory.size() < 200; ++item) {
+    // Every item the sample has (1..20, then nine of each ten up to 119), alternating one
+    // and ninety-nine; 147 cannot be thrown away.
+    for (int item = 1; item < 120; ++item) {
+        if (item > 20 && item % 10 == 0) continue;
         game.inventory.push_back({item, item % 2 == 1 ? 1 : 99});
     }
     game.inventory.push_back({147, 1});
