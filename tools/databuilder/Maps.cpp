@@ -221,6 +221,9 @@ MapSource ReadMap(const fs::path& path) {
             if (x < 0 || y < 0 || x >= map.width || y >= map.height) {
                 throw BuildError(line.where + ": object outside the map");
             }
+            for (const auto& start : map.starts) {
+                if (start[0] == id) throw BuildError(line.where + ": object placed twice");
+            }
             map.objects[id] = ObjectRecord(words, line.where);
             map.starts.push_back({id, x, y});
         } else if (words[0] == "formation" && words.size() >= 3 && words.size() <= 8) {
@@ -267,7 +270,14 @@ Bytes CellFile(const MapSource& map, const std::map<char, LegendEntry>& legend,
             put(kCollisionPlane, x, y, static_cast<uint16_t>(entry.collision));
         }
     }
-    for (const auto& [id, x, y] : map.starts) put(kStartPlane, x, y, static_cast<uint16_t>(id + 1));
+    std::vector<bool> taken(planeSize, false);
+    for (const auto& [id, x, y] : map.starts) {
+        // One start cell holds one object, and an object starts on one cell.
+        size_t cell = static_cast<size_t>(y) * w + x;
+        if (taken[cell]) throw BuildError(where + ": two objects start on one cell");
+        taken[cell] = true;
+        put(kStartPlane, x, y, static_cast<uint16_t>(id + 1));
+    }
     return bytes;
 }
 
