@@ -159,7 +159,10 @@ PhaseRecord ObjectRecord(const std::vector<std::string>& words, const std::strin
         record.eventEnabled = 1;
         record.turnToTalker = 1;
     } else if (kind == "hidden") {
+        // Invisible until the story gives it a look; then it talks like a person.
         record.trigger = 1;
+        record.restoreFacing = 1;
+        record.turnToTalker = 1;
     } else {
         throw BuildError(where + ": unknown object kind \"" + kind + "\"");
     }
