@@ -57,7 +57,8 @@ TEST_F(LoadBuiltData, EveryMapFileListAndTheSoundListRead) {
     MessageBoxLog log;
     CLoadFile loader(game.system, game.mapScene);
     EXPECT_TRUE(loader.LoadSoundList(Path(u"ogg\\ogg_0000.txt")));
-    for (int number : {900, 901, 902, 903, 904, 905, 906, 907, 910, 911, 912, 913, 914, 915, 916, 917}) {
+    for (int number :
+         {900, 901, 902, 903, 904, 905, 906, 907, 910, 911, 912, 913, 914, 915, 916, 917}) {
         std::u16string list = u"scn\\scn" + platform::FromUtf8(std::to_string(number));
         ASSERT_TRUE(loader.LoadMapFileList(Path(list + u"_0.txt"))) << number;
         ASSERT_TRUE(loader.LoadMapTextureList(Path(list + u"_1.txt"))) << number;
@@ -86,7 +87,8 @@ TEST_F(LoadBuiltData, NewGameSetsUpTheHeroesFromTheStartingStatistics) {
 TEST_F(LoadBuiltData, CraftedSavesLoadIntoSlotImages) {
     fs::path saves = testdata::GameDir().parent_path() / "testdata" / "saves";
     CLoadFile loader(game.system, game.mapScene);
-    const char* names[] = {"ordinary.dat", "knocked_out.dat", "long_inventory.dat", "odd_magic.dat"};
+    const char* names[] = {"ordinary.dat", "knocked_out.dat", "long_inventory.dat",
+                           "odd_magic.dat"};
     const int maps[] = {901, 910, 904, 911};
     for (int slot = 0; slot < 4; ++slot) {
         std::u16string path = platform::GamePathFromHost((saves / names[slot]).string());

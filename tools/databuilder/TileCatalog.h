@@ -6,9 +6,7 @@
 
 namespace tiles {
 
-constexpr uint16_t Cell(int row, int column) {
-    return static_cast<uint16_t>((row << 8) | column);
-}
+constexpr uint16_t Cell(int row, int column) { return static_cast<uint16_t>((row << 8) | column); }
 
 // Sheet 0 (texture slot 160): ground, drawn opaque on planes 0 and 4.
 namespace ground {
