@@ -189,6 +189,9 @@ TEST_P(MapEvents, EveryEventCanBeReachedFromEveryArrival) {
                      ")");
         std::set<Tile> reach = walker.Reach(arrival);
         ASSERT_FALSE(reach.empty()) << "the arrival tile is blocked";
+        // There the camera's placement and its scrolling rule disagree by a tile.
+        EXPECT_NE(arrival.x, map.width - 14);
+        EXPECT_NE(arrival.y, map.height - 8);
         for (const Event& event : Events()) {
             if (event.map != number) continue;
             for (int object : event.objects) {
