@@ -84,6 +84,9 @@ uint16_t Tile(const TableRow& row, size_t column) {
     std::string name = CellText(row, column);
     auto found = TileNames().find(name);
     if (found == TileNames().end()) throw BuildError(row.where + ": unknown tile \"" + name + "\"");
+    // A catalogue entry at cell (0, 0) would be value 0, which the game draws as nothing.
+    if (name != "-" && found->second == 0)
+        throw BuildError(row.where + ": tile \"" + name + "\" is value 0");
     return found->second;
 }
 
