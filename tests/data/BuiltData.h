@@ -28,9 +28,9 @@ int Int16At(const std::vector<uint8_t>& bytes, size_t at);
 // One built map: its cell planes and its object records (story phase 0).
 struct BuiltMap {
     int number = 0, width = 0, height = 0;
-    std::vector<uint16_t> planes;                    // 19 planes, row by row
-    std::vector<std::array<uint8_t, 9>> objects;      // 255 phase records
-    std::vector<uint8_t> formations;                  // 200 records of 256 bytes
+    std::vector<uint16_t> planes;                 // 19 planes, row by row
+    std::vector<std::array<uint8_t, 9>> objects;  // 255 phase records
+    std::vector<uint8_t> formations;              // 200 records of 256 bytes
 
     uint16_t Cell(int plane, int x, int y) const;
     // The start tile of object k, or false when no cell places it.

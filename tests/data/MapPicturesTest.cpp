@@ -39,13 +39,16 @@ TEST_P(MapPictures, ObjectsTilesAndMonstersHavePictures) {
         EXPECT_TRUE(RealPicture(testdata::ListEntry(common_, graphic / 2)))
             << "object " << k << " graphic " << graphic;
     }
-    std::u16string textures = testdata::ReadUtf16(DataFile("scn\\scn" + std::to_string(number) + "_1.txt"));
-    for (int sheet = 0; sheet < 8; ++sheet) EXPECT_TRUE(RealPicture(testdata::ListEntry(textures, sheet))) << sheet;
+    std::u16string textures =
+        testdata::ReadUtf16(DataFile("scn\\scn" + std::to_string(number) + "_1.txt"));
+    for (int sheet = 0; sheet < 8; ++sheet)
+        EXPECT_TRUE(RealPicture(testdata::ListEntry(textures, sheet))) << sheet;
     for (int plane = 0; plane < 17; ++plane) {
         for (int y = 0; y < map.height; ++y) {
             for (int x = 0; x < map.width; ++x) {
                 uint16_t v = map.Cell(plane, x, y);
-                ASSERT_TRUE((v >> 8) < 32 && (v & 0xFF) < 32) << "plane " << plane << " value " << v;
+                ASSERT_TRUE((v >> 8) < 32 && (v & 0xFF) < 32)
+                    << "plane " << plane << " value " << v;
             }
         }
     }
@@ -53,15 +56,16 @@ TEST_P(MapPictures, ObjectsTilesAndMonstersHavePictures) {
         for (int slot = 0; slot < 6; ++slot) {
             if (testdata::Int16At(map.formations, 256 * f + 2 * slot) == 0) continue;
             int picture = testdata::Int16At(map.formations, 256 * f + 16 + 2 * slot);
-            EXPECT_TRUE(RealPicture(testdata::ListEntry(common_, kMonsterFirstSlot + picture - kCommonFirstSlot)))
+            EXPECT_TRUE(RealPicture(
+                testdata::ListEntry(common_, kMonsterFirstSlot + picture - kCommonFirstSlot)))
                 << "formation " << f << " picture " << picture;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltMaps, MapPictures,
-                         testing::Values(900, 901, 902, 903, 904, 905, 906, 907, 910, 911, 912,
-                                         913, 914, 915, 916, 917));
+                         testing::Values(900, 901, 902, 903, 904, 905, 906, 907, 910, 911, 912, 913,
+                                         914, 915, 916, 917));
 
 }  // namespace
 
