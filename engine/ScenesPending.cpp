@@ -3,5 +3,4 @@
 
 void Game::TitleFrame() {}
 void Game::BattleFrame() {}
-void Game::FieldFrame() {}
 void Game::CardFrame() {}
