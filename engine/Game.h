@@ -23,6 +23,16 @@ public:
     int UpdateMusicFade();
     int UpdateScreenFade();
 
+    // Start-up data loading: tables, texts, monsters, sounds, picture lists, names and the
+    // character repertoire. False (after its message) when a step fails.
+    bool Initialize();
+    // A new game's characters from the starting-statistics file; false when it is missing.
+    bool SetUpNewGameCharacters();
+    // Derived statistics after a save slot was applied (current HP, EN, MP kept). True.
+    bool RecomputeCharacters();
+    // Experience needed to reach level n (0..100).
+    int CumulativeExp(int n);
+
     // Scene frames, once per frame while the window is active.
     void TitleFrame();
     void BattleFrame();

@@ -4,12 +4,17 @@
 #include "engine/Game.h"
 #include "engine/System.h"
 #include "engine/WndProc.h"
+#include "engine/audio/COggVStm.h"
+#include "engine/audio/CWaveStm.h"
 #include "engine/audio/CXa2.h"
 #include "engine/input/CXi.h"
 #include "engine/render/CDx_Gr.h"
+#include "engine/render/CReSur.h"
 #include "platform/Files.h"
+#include "platform/FontRenderer.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
+#include "state/CLoadFile.h"
 #include "state/MapSceneEntity.h"
 
 platform::Window* g_mainWindow = nullptr;
@@ -20,6 +25,19 @@ namespace {
 
 std::u16string ProgramPath(const System& system, std::u16string_view name) {
     return std::u16string(system.runtime.programFolder) + std::u16string(name);
+}
+
+bool SoundModeIs(const RuntimeState& rt, SoundMode mode) {
+    return rt.soundMode == static_cast<int32_t>(mode);
+}
+
+// The VL Gothic face ships in the data folder; it is added only for that font choice.
+bool UsesDataFont(const System& system) {
+    return system.runtime.fontChoice == static_cast<int32_t>(FontChoice::VLGothic);
+}
+
+std::u16string DataFontPath(const System& system) {
+    return std::u16string(system.runtime.dataRoot) + u"VLGothic\\VL-Gothic-Regular.ttf";
 }
 
 }  // namespace
@@ -55,10 +73,28 @@ bool Program::StartUp() {
     // 4. Program folder, with its trailing separator.
     platform::CopyText(rt.programFolder, kPathCapacity, platform::ProgramFolder());
 
+    // 5. The settings (defaults stay when "Game.ini" is missing).
+    CLoadFile loader(g_game->system, g_game->mapScene);
+    if (!loader.ReadSettingsFile(ProgramPath(system, u"Game.ini"))) {
+        end_ = LoopEnd::Failed;
+        return false;
+    }
+
     // 6. "dir.txt" names the data folder; without it the program ends quietly.
     if (!ReadDirFile(system, ProgramPath(system, u"dir.txt"))) {
         end_ = LoopEnd::Failed;
         return false;
+    }
+
+    // 7. Every present save file into its slot image; a present one that cannot be read
+    // ends the program (the reader has shown why).
+    for (int slot = 0; slot < kSaveSlotCount; ++slot) {
+        const std::u16string path = ProgramPath(system, SaveFileName(slot));
+        if (!loader.FileExists(path)) continue;
+        if (!loader.ReadSaveFile(path, slot)) {
+            end_ = LoopEnd::Failed;
+            return false;
+        }
     }
 
     // 8. The screen saver is off while the game runs.
@@ -90,10 +126,19 @@ bool Program::StartUp() {
         system.screen.windowRect.top = 0;
     }
 
+    // 15. The data folder's font, for this process (a failure is not reported).
+    if (UsesDataFont(system)) platform::AddFontFile(DataFontPath(system));
+
     // 16. Wire the members.
     g_game->graphics->Init(g_game->system, g_game->mapScene);
-    g_game->input->Init(g_game->system);
-    g_game->audio->Init(g_game->system);
+    g_game->input->AttachSystem();
+    g_game->audio->AttachSystem(g_game->system);
+
+    // 17. Every music slot starts closed.
+    if (SoundModeIs(rt, SoundMode::Ogg)) {
+        COggVStm slots(g_game->system);
+        for (int track = 0; track < kMusicSlotCount; ++track) slots.ClearOpenFlag(track);
+    }
 
     // 19. The renderer.
     if (g_game->graphics->CreateDevice() < 0) {
@@ -104,6 +149,16 @@ bool Program::StartUp() {
 
     // 20. The input mode in use.
     system.input.inputMode = system.input.iniInputMode;
+
+    // 21. The audio engine; without an output device the game runs silently.
+    if (SoundModeOn(rt) && !g_game->audio->CreateEngine()) {
+        platform::ShowMessageBox(u"XAudio2の初期化に失敗しました。", u"Message");
+        end_ = LoopEnd::Failed;
+        return false;
+    }
+
+    // 22. Pending: Game::Initialize with its failure box "ゲームの初期化に失敗しました。"
+    // under "Message" waits for the sample data folder the program tests start from.
 
     // 23. The main loop's pacing: performance-counter ticks per frame.
     const auto frequency = static_cast<uint32_t>(clock_.PerformanceFrequency());
@@ -139,7 +194,9 @@ bool Program::RebuildDevice() {
         platform::ShowMessageBox(u"DirectGraphicsの初期化に失敗しました。", u"Message");
         return false;
     }
-    return true;
+    // The pictures again (the loader shows its own box on a failure).
+    CReSur reloader;
+    return reloader.Reload(0);
 }
 
 bool Program::Turn() {
@@ -170,6 +227,9 @@ bool Program::Turn() {
             pacer_->timer.skipNextPresent = 0;
         }
     }
+
+    // 5. Finished effect voices get their buffers again (not started).
+    g_game->audio->RearmEffectVoices();
 
     // The live switch between window and full screen (no setting requests it).
     if (screen.fullScreenToggleRequest != 0) {
@@ -210,6 +270,13 @@ bool Program::Turn() {
 
 void Program::Quit() {
     System& system = *g_game->system;
+    // 1. "Game.ini"; when it cannot be written, "dir.txt" is not written either.
+    if (!CLoadFile(g_game->system, g_game->mapScene)
+             .WriteSettingsFile(ProgramPath(system, u"Game.ini"))) {
+        platform::ShowMessageBox(u"ini書き込みに失敗しました。", u"Error");
+        ClosingSequence();
+        return;
+    }
     // 2. "dir.txt" (its result is not checked).
     WriteDirFile(system, ProgramPath(system, u"dir.txt"));
     Shutdown();
@@ -224,12 +291,22 @@ void Program::ClosingSequence() {
 bool Program::Shutdown() {
     // 1. The screen saver as it was before start-up.
     platform::RestoreScreenSaver();
+    // 2. The data folder's font.
+    if (UsesDataFont(*g_game->system)) platform::RemoveFontFile(DataFontPath(*g_game->system));
     // 3. The map cell buffer.
     PlayState& play = *g_game->mapScene->GetPlayState();
     delete[] play.mapCells;
     play.mapCells = nullptr;
+    // 4. The audio engine: the music thread ends before voices and buffers go.
+    RuntimeState& rt = g_game->system->runtime;
+    if (SoundModeOn(rt)) g_game->audio->Release();
     // 5. The renderer's resources.
     g_game->graphics->ReleaseAll();
+    // 6. The music files.
+    for (int track = 0; track < kMusicSlotCount; ++track) {
+        if (SoundModeIs(rt, SoundMode::Wave)) CWaveStm(g_game->system).Close(track);
+        if (SoundModeIs(rt, SoundMode::Ogg)) COggVStm(g_game->system).Close(track);
+    }
     // 7. The members in reverse order, then Game.
     g_game->ReleaseMembers();
     delete g_game;

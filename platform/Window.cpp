@@ -21,6 +21,7 @@ size_t g_head = 0;
 size_t g_count = 0;
 
 std::array<uint8_t, 256> g_keys{};
+std::array<uint8_t, 256> g_pressedSincePoll{};
 int g_lastClientWidth = 0;
 int g_lastClientHeight = 0;
 
@@ -55,7 +56,7 @@ void Enqueue(const Message& message) {
 void OnKey(const SDL_KeyboardEvent& key) {
     const int vk = VirtualKeyFromSdl(key.keysym.sym);
     const bool down = key.type == SDL_KEYDOWN;
-    if (vk >= 0) g_keys[static_cast<size_t>(vk)] = down ? 1 : 0;
+    if (vk >= 0) InjectKey(vk, down);
     if (!down || key.repeat) return;
     // The two accelerators: Esc closes, Alt+Enter flips the stored full-screen flag.
     if (vk == 0x1B) Enqueue({MessageKind::Command, kCommandClose, {}});
@@ -180,11 +181,24 @@ bool IsKeyDown(int virtualKey) {
     return virtualKey >= 0 && virtualKey < 256 && g_keys[static_cast<size_t>(virtualKey)] != 0;
 }
 
-void InjectKey(int virtualKey, bool down) {
-    if (virtualKey >= 0 && virtualKey < 256) g_keys[static_cast<size_t>(virtualKey)] = down;
+bool WasKeyDown(int virtualKey) {
+    if (virtualKey < 0 || virtualKey >= 256) return false;
+    const auto key = static_cast<size_t>(virtualKey);
+    const bool down = g_keys[key] != 0 || g_pressedSincePoll[key] != 0;
+    g_pressedSincePoll[key] = 0;
+    return down;
 }
 
-void ClearKeys() { g_keys.fill(0); }
+void InjectKey(int virtualKey, bool down) {
+    if (virtualKey < 0 || virtualKey >= 256) return;
+    g_keys[static_cast<size_t>(virtualKey)] = down;
+    if (down) g_pressedSincePoll[static_cast<size_t>(virtualKey)] = 1;
+}
+
+void ClearKeys() {
+    g_keys.fill(0);
+    g_pressedSincePoll.fill(0);
+}
 
 void ShowCursor(bool show) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);

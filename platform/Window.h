@@ -75,6 +75,9 @@ void PostMessage(const Message& message);
 
 // Key state by Windows virtual-key code, kept from events (GetAsyncKeyState).
 bool IsKeyDown(int virtualKey);
+// Held now, or pressed since the previous call for this key (which this call forgets):
+// a key tapped between two polls still counts once.
+bool WasKeyDown(int virtualKey);
 // Tests press and release keys here, as if the host had reported them.
 void InjectKey(int virtualKey, bool down);
 void ClearKeys();

@@ -6,9 +6,9 @@
 #include "state/SharedRecords.h"
 
 inline constexpr int kFileListCapacity = 960;
-inline constexpr int kGraphicsListEntries = 160;   // texture slots 0..159
-inline constexpr int kMapTextureEntries = 24;      // texture slots 160..183
-inline constexpr int kCommonListEntries = 360;     // texture slots 184..543
+inline constexpr int kGraphicsListEntries = 160;  // texture slots 0..159
+inline constexpr int kMapTextureEntries = 24;     // texture slots 160..183
+inline constexpr int kCommonListEntries = 360;    // texture slots 184..543
 inline constexpr int kPictureSlotCount = 544;
 inline constexpr int kWeaponPoseRows = 48;
 inline constexpr int kWeaponPoseSteps = 8;

@@ -58,36 +58,50 @@ const FillerReward kFillerRewards[5] = {{10, 2}, {20, 12}, {40, 8}, {80, 16}, {1
 
 using Choices = EnemyActionChoice[8];
 
-const Choices kList1 = {{kAttack, 0, 0, 51},         {kMagicOne, 43, kOpponents, 7},
-                        {kMagicAll, 43, kOpponents, 7}, {kMagicOne, 47, kOpponents, 7},
-                        {kMagicAll, 47, kOpponents, 7}, {kGuard, 0, 0, 7},
-                        {kEscape, 0, 0, 7},             {kNothing, 0, 0, 0}};
-const Choices kList2 = {{kAttack, 0, 0, 11},         {kMagicOne, 43, kOpponents, 7},
-                        {kMagicAll, 43, kOpponents, 7}, {kMagicOne, 47, kOpponents, 7},
-                        {kMagicAll, 47, kOpponents, 7}, {kGuard, 0, 0, 7},
-                        {kEscape, 0, 0, 7},             {kNothing, 0, 0, 0}};
-const Choices kList3 = {{kAttack, 0, 0, 51},         {kMagicOne, 51, kOpponents, 7},
-                        {kMagicAll, 51, kOpponents, 7}, {kMagicOne, 55, kOpponents, 7},
-                        {kMagicAll, 55, kOpponents, 7}, {kItemOne, 1, kOwnSide, 7},
-                        {kGuard, 0, 0, 7},              {kEscape, 0, 0, 0}};
-const Choices kList4 = {{kAttack, 0, 0, 51}, {kAttack, 0, 0, 7},          {kAttack, 0, 0, 7},
-                        {kAttack, 0, 0, 7},  {kAttack, 0, 0, 7},          {kItemOne, 1, kOwnSide, 7},
+const Choices kList1 = {{kAttack, 0, 0, 51},
+                        {kMagicOne, 43, kOpponents, 7},
+                        {kMagicAll, 43, kOpponents, 7},
+                        {kMagicOne, 47, kOpponents, 7},
+                        {kMagicAll, 47, kOpponents, 7},
+                        {kGuard, 0, 0, 7},
+                        {kEscape, 0, 0, 7},
+                        {kNothing, 0, 0, 0}};
+const Choices kList3 = {{kAttack, 0, 0, 51},
+                        {kMagicOne, 51, kOpponents, 7},
+                        {kMagicAll, 51, kOpponents, 7},
+                        {kMagicOne, 55, kOpponents, 7},
+                        {kMagicAll, 55, kOpponents, 7},
+                        {kItemOne, 1, kOwnSide, 7},
+                        {kGuard, 0, 0, 7},
+                        {kEscape, 0, 0, 0}};
+const Choices kList4 = {{kAttack, 0, 0, 51}, {kAttack, 0, 0, 7}, {kAttack, 0, 0, 7},
+                        {kAttack, 0, 0, 7},  {kAttack, 0, 0, 7}, {kItemOne, 1, kOwnSide, 7},
                         {kGuard, 0, 0, 7},   {kEscape, 0, 0, 0}};
-const Choices kList5 = {{kAttack, 0, 0, 51},         {kMagicOne, 43, kOpponents, 7},
-                        {kMagicAll, 43, kOpponents, 7}, {kMagicOne, 47, kOpponents, 7},
-                        {kMagicAll, 47, kOpponents, 7}, {kGuard, 0, 0, 7},
-                        {kAttack, 0, 0, 7},             {kAttack, 0, 0, 7}};
+const Choices kList5 = {{kAttack, 0, 0, 51},
+                        {kMagicOne, 43, kOpponents, 7},
+                        {kMagicAll, 43, kOpponents, 7},
+                        {kMagicOne, 47, kOpponents, 7},
+                        {kMagicAll, 47, kOpponents, 7},
+                        {kGuard, 0, 0, 7},
+                        {kAttack, 0, 0, 7},
+                        {kAttack, 0, 0, 7}};
 
-// The list of each defined kind; kinds not named in lists 2..5 use list 1.
-const Choices& ListOfKind(int kind) {
-    if (kind == 81) return kList5;
+// The list number (1..5) of each defined kind; kinds not named in lists 2..5 use list 1.
+int ListOfKind(int kind) {
+    if (kind == 81) return 5;
     if (kind <= 84) {
         const int inGroup = (kind - 1) % 16;  // 0..3 are the group's real monsters
-        if (inGroup == 3) return kList2;
-        if (inGroup == 1) return kList3;
-        if (inGroup == 2) return kList4;
+        if (inGroup == 1) return 3;
+        if (inGroup == 2) return 4;
+        if (inGroup == 3) return 2;
     }
-    return kList1;
+    return 1;
+}
+
+void WriteActionList(int list, MonsterActionList& out) {
+    const Choices* lists[] = {&kList1, &kList1, &kList3, &kList4, &kList5};
+    for (int c = 0; c < 8; ++c) out.choices[c] = (*lists[list - 1])[c];
+    if (list == 2) out.choices[0].percent = 11;  // list 1 with a rarer attack
 }
 
 void WriteBase(MonsterBaseRecord& b, int level, int attack, int speed, int defence, int magic) {
@@ -134,10 +148,7 @@ void WriteMonsterTables(MonsterBaseRecord bases[kMonsterKinds],
         b.dropPercent = m.dropPercent;
         b.hp = m.hp;
     }
-    for (int kind = 1; kind <= 85; ++kind) {
-        const Choices& list = ListOfKind(kind);
-        for (int c = 0; c < 8; ++c) actions[kind - 1].choices[c] = list[c];
-    }
+    for (int kind = 1; kind <= 85; ++kind) WriteActionList(ListOfKind(kind), actions[kind - 1]);
 }
 
 void MapSceneEntity::BuildMonsterTables() {

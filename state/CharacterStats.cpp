@@ -1,0 +1,66 @@
+#include "state/CharacterStats.h"
+
+#include "state/MapSceneEntity.h"
+
+namespace {
+
+int32_t PowerOf(const ItemRecord items[kItemCount], int32_t id) {
+    return id >= 0 && id < kItemCount ? items[id].power : items[0].power;
+}
+
+}  // namespace
+
+void FillExpTables(DataTables& d) {
+    for (int i = 0; i < kLevelTableSize; ++i) d.expPerLevel[i] = 2 * i * i;
+    int32_t total = 0;
+    for (int level = 0; level < kLevelTableSize; ++level) {
+        d.expTotal[level] = total;
+        total += d.expPerLevel[level];
+    }
+}
+
+void DeriveCharacterStats(CharacterRecord& c, const ItemRecord items[kItemCount]) {
+    c.strength = c.level * c.growth[0];
+    c.speed = c.level * c.growth[1];
+    c.vitality = c.level * c.growth[2];
+    c.intellect = c.level * c.growth[3];
+    c.maxHp = 4 * c.vitality;
+    c.maxEn = c.vitality / 4;
+    c.maxMp = c.intellect / 4;
+    c.attack = c.strength + PowerOf(items, c.equipment[0]);
+    c.defence = c.vitality;
+    for (int slot = 1; slot < 5; ++slot) c.defence += PowerOf(items, c.equipment[slot]);
+    c.magicAttack = c.intellect;
+    c.magicDefence = c.intellect;
+}
+
+int32_t ExpToNextLevel(const DataTables& tables, const CharacterRecord& c) {
+    if (c.level >= kMaxLevel) return 0;
+    const int next = c.level < 0 ? 1 : c.level + 1;
+    return tables.expTotal[next] - c.exp;
+}
+
+void LearnNewMagic(MapSceneEntity& scene, int character) {
+    if (character < 0 || character >= kCharacterCount) return;
+    CharacterRecord& c = scene.characters[character];
+    DataTables& d = scene.dataTables;
+    PlayState& p = scene.playState;
+    const int32_t k = c.learnIndex;
+    const int32_t base = c.learnedBase;
+    if (k < 0 || base < 0 || k + base >= kLearnEntries) return;
+    p.learnStartIndex[character] = k;
+    int32_t j = 0;
+    // Entries end at the table's end, at a level not yet reached or at magic id 0.
+    for (int32_t e = k; e < kLearnEntries; e = k + j) {
+        if (c.level < c.learnLevel[e] || c.learnMagic[e] == 0) break;
+        d.learnedMagic[character][e + base].magicId = c.learnMagic[e];
+        p.learnedList[character][j] = c.learnMagic[e];
+        if (d.learnedMagicCount[character] < kLearnedMagicCapacity) {
+            d.learnedMagicCount[character] += 1;
+        }
+        p.learnedFlag[character] = 1;
+        p.learnedCount[character] += 1;
+        ++j;
+    }
+    c.learnIndex = k + j;
+}

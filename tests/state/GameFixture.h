@@ -1,0 +1,24 @@
+// A Game whose data root is a fresh temporary folder.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "engine/Game.h"
+#include "engine/System.h"
+#include "platform/Text.h"
+#include "state/MapSceneEntity.h"
+#include "support/TempFolder.h"
+
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture() {
+        game.system->runtime.audioUnavailable = 1;
+        platform::CopyText(game.system->runtime.dataRoot, kPathCapacity, folder.gamePath());
+        platform::CopyText(game.system->runtime.programFolder, kPathCapacity, folder.gamePath());
+    }
+    ~GameFixture() override { game.ReleaseMembers(); }
+
+    MapSceneEntity& Scene() { return *game.mapScene; }
+
+    TempFolder folder;
+    Game game;
+};

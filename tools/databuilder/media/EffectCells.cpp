@@ -1,0 +1,81 @@
+// Effect cells: 32x32 particles in 8 columns and 10 rows, each its own shape and colour
+// (the reflect ring at column 2, row 5), with its column and row in dim digits.
+#include <cmath>
+#include <string>
+
+#include "tools/databuilder/media/Pictures.h"
+
+namespace media {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+const Rgb kColours[10] = {{255, 250, 200}, {120, 255, 150}, {255, 140, 60},  {140, 210, 255},
+                          {255, 240, 90},  {200, 130, 255}, {255, 120, 170}, {150, 255, 240},
+                          {255, 200, 120}, {220, 220, 255}};
+
+void Star(Canvas& c, float cx, float cy, float r, Rgb col, int points) {
+    for (int k = 0; k < points; ++k) {
+        float a = k * 2 * kPi / points;
+        c.Triangle(cx + std::cos(a - 0.35f) * r * 0.35f, cy + std::sin(a - 0.35f) * r * 0.35f,
+                   cx + std::cos(a + 0.35f) * r * 0.35f, cy + std::sin(a + 0.35f) * r * 0.35f,
+                   cx + std::cos(a) * r, cy + std::sin(a) * r, col);
+    }
+    c.Disc(cx, cy, r * 0.38f, Shade(col, 1.4f));
+}
+
+void DrawParticle(Canvas& c, int x, int y, int col, int row) {
+    float cx = x + 16, cy = y + 16;
+    Rgb colour = kColours[row];
+    Rgb light = Shade(colour, 1.5f);
+    switch ((col + row) % 8) {
+        case 0: c.Disc(cx, cy, 13, Shade(colour, 0.8f)); c.Disc(cx, cy, 9, colour); c.Disc(cx - 3, cy - 3, 4, light); break;
+        case 1: Star(c, cx, cy, 14, colour, 4); break;
+        case 2:  // flame
+            c.Triangle(cx - 10, cy + 4, cx + 10, cy + 4, cx, cy - 14, colour);
+            c.Disc(cx, cy + 5, 10, colour);
+            c.Disc(cx, cy + 7, 5, light);
+            break;
+        case 3:  // shard
+            c.Triangle(cx, cy - 15, cx + 7, cy, cx, cy + 15, colour);
+            c.Triangle(cx, cy - 15, cx - 7, cy, cx, cy + 15, Shade(colour, 0.8f));
+            c.Line(cx, cy - 12, cx, cy + 12, 1.5f, light);
+            break;
+        case 4:  // bolt
+            c.Line(cx + 6, cy - 15, cx - 4, cy - 2, 4, colour);
+            c.Line(cx - 4, cy - 2, cx + 4, cy + 2, 4, colour);
+            c.Line(cx + 4, cy + 2, cx - 6, cy + 15, 4, colour);
+            c.Line(cx + 6, cy - 15, cx - 6, cy + 15, 1, light);
+            break;
+        case 5:  // swirl
+            for (int k = 0; k < 30; ++k) {
+                float a = k * 0.45f, r = 2 + k * 0.45f;
+                c.Disc(cx + std::cos(a) * r, cy + std::sin(a) * r, 2.0f, k % 2 ? colour : light);
+            }
+            break;
+        case 6: c.Ring(cx, cy, 14, 3, colour); c.Ring(cx, cy, 8, 2, light); break;
+        default: Star(c, cx, cy, 15, colour, 8); break;
+    }
+}
+
+}  // namespace
+
+void PaintEffectCells(Canvas& c) {
+    for (int row = 0; row < 10; ++row)
+        for (int col = 0; col < 8; ++col) {
+            int x = 32 * col, y = 32 * row;
+            c.SetClip(x, y, 32, 32);
+            if (col == 2 && row == 5) {
+                // The reflect ring: four of these cross each other over a battler.
+                c.Ring(x + 16, y + 16, 15, 3, {180, 230, 255});
+                c.Ring(x + 16, y + 16, 11, 1, {255, 255, 255});
+            } else {
+                DrawParticle(c, x, y, col, row);
+            }
+            c.Digits(x + 24, y + 26, std::to_string(col) + std::to_string(row), {120, 120, 140});
+        }
+    c.ClearClip();
+}
+
+}  // namespace media
