@@ -2,7 +2,7 @@
 
 #include "engine/Game.h"
 #include "engine/System.h"
-#include "field/MusicRewind.h"
+#include "engine/audio/COggVStm.h"
 #include "state/MapSceneEntity.h"
 
 namespace {
@@ -44,7 +44,7 @@ bool CDungeon::ChangeMusic(int track) {
     RuntimeState& rt = *system_->GetRuntimeState();
     PlayState& play = *mapScene_->GetPlayState();
     const bool rewind = rt.currentMusic != rt.previousMusic || rt.musicRestart == 1;
-    if (rewind) RewindFieldMusic(track);
+    if (rewind) RewindMusicTrack(track);
     rt.musicRestart = 0;
     play.fadeOutRequest = 0;
     play.fadeInRequest = 1;

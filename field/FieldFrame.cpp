@@ -4,6 +4,7 @@
 #include "engine/Game.h"
 #include "engine/System.h"
 #include "engine/render/CDx_Gr.h"
+#include "engine/render/CReSur.h"
 #include "field/CBGVuDX.h"
 #include "field/CDungeon.h"
 #include "field/CObjectVuDX.h"
@@ -128,9 +129,9 @@ void Game::FieldFrame() {
     CObjectVuDX objects;
     CBGVuDX layers;
 
-    // 1, 2. CReSur::ReloadLeaderSprite (a failure ends the frame) once the renderer's
-    // picture reloads land.
+    // 1, 2. The leader's sheet; without it the frame does nothing.
     graphics->ClearSprites();
+    if (!CReSur().ReloadLeaderSprite()) return;
 
     // 3. Input only at rest and with no door running.
     if (field::AtRest(mapScene->fieldObjects[0]) && play.doorCounter == 0) {

@@ -3,7 +3,7 @@
 #include "engine/Game.h"
 #include "engine/Random.h"
 #include "engine/System.h"
-#include "field/MusicRewind.h"
+#include "engine/audio/COggVStm.h"
 #include "state/MapSceneEntity.h"
 
 namespace field {
@@ -53,7 +53,7 @@ void StartBattleWhenPending(Game& game) {
     rt.fieldMusic = rt.currentMusic;
     rt.currentMusic = play.scriptedBattleRequest == 1 ? 3 : 4;
     rt.musicRestart = 1;
-    RewindFieldMusic(rt.currentMusic);
+    RewindMusicTrack(rt.currentMusic);
     // 3.2, 3.3. Windows closed; the formation for the battle set-up.
     game.mapScene->ClearMenuState();
     const bool scripted = play.scriptedBattleRequest > 0;

@@ -17,6 +17,7 @@ void FieldTest::SetUp() {
     CObjectVuDX::sharedWalkCounter = 0;
     scene().ResetForNewGame();
     play().currentScene = SceneId::Field;
+    play().partySize = 0;  // no leader's sheet to load: these tests have no pictures
 }
 
 void FieldTest::TearDown() {
