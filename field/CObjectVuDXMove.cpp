@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kStepLength = 48;
-constexpr int kCurveDone = 65;
 constexpr int kDirectionStay = 8;
 
 // A random walker's (or route object's) current walk, kept per object number for the
