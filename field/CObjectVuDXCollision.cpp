@@ -171,6 +171,9 @@ void CObjectVuDX::CheckCollision(int objectIndex) {
         m.dirX = m.dirY = 0;
         m.stepX = m.stepY = 0;
         m.stepProgress = 48;
+        // A cancelled curve step is done too; otherwise the mover would stand out the
+        // whole curve, unable to turn, and the countdown would count every bump.
+        if (m.curveMove == 1) m.curveIndex = 65;
         if (player) m.walkCounter = 0;
     }
     if (player) {

@@ -64,6 +64,20 @@ TEST_F(FieldFrame, StandingStillCountsOneRest) {
     EXPECT_EQ(play().encounterStepsLeft, 27);
 }
 
+TEST_F(FieldFrame, ABlockedDiagonalLeavesThePlayerAtRest) {
+    play().encountersEnabled = 1;
+    play().encounterCountDrawn = 1;
+    play().encounterStepsLeft = 30;
+    Cell(kCollisionPlane, 19, 14) = 1;  // up-left of the player
+    for (int i = 0; i < 60; ++i) {
+        system().input.directionBits = kUp | kLeft;
+        game().FieldFrame();
+        EXPECT_TRUE(field::AtRest(player())) << i;
+    }
+    EXPECT_EQ(play().encounterStepsLeft, 29);
+    EXPECT_EQ(StepFrames(kLeft, 0), 16);  // free to turn at once
+}
+
 TEST_F(FieldFrame, DoorAnimationHoldsInputAndCountdown) {
     play().encountersEnabled = 1;
     play().encounterCountDrawn = 1;
