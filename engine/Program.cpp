@@ -200,7 +200,10 @@ bool Program::RebuildDevice() {
     }
     // The pictures again (the loader shows its own box on a failure).
     CReSur reloader;
-    return reloader.Reload(0);
+    if (!reloader.Reload(0)) return false;
+    // The message window types its page again: its glyph textures are gone.
+    g_game->mapScene->GetDataTables()->messageTextState.retypeWholePage = 1;
+    return true;
 }
 
 bool Program::Turn() {
