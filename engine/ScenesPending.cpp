@@ -2,5 +2,4 @@
 #include "engine/Game.h"
 
 void Game::BattleFrame() {}
-void Game::FieldFrame() {}
 void Game::CardFrame() {}

@@ -47,8 +47,8 @@ ALint SourceState(ALuint source) {
 ALCdevice* OpenLoopbackDevice() {
     auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
         alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    g_renderSamples =
-        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    g_renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
+        alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (open == nullptr || g_renderSamples == nullptr) return nullptr;
     return open(nullptr);
 }
@@ -69,20 +69,28 @@ EngineResult AudioEngine::Create() {
     if (IsOpen()) return EngineResult::Ok;
     ALCdevice* device = nullptr;
     switch (g_output) {
-        case AudioOutput::None: return EngineResult::Unavailable;
-        case AudioOutput::Default: device = alcOpenDevice(nullptr); break;
-        case AudioOutput::Loopback: device = OpenLoopbackDevice(); break;
+        case AudioOutput::None:
+            return EngineResult::Unavailable;
+        case AudioOutput::Default:
+            device = alcOpenDevice(nullptr);
+            break;
+        case AudioOutput::Loopback:
+            device = OpenLoopbackDevice();
+            break;
     }
     if (device == nullptr) return EngineResult::Unavailable;
 
     // The loopback mix is plain stereo float at the game's rate, with nothing that would
     // change the samples (no HRTF, no limiter), so tests can compare it exactly.
-    const ALCint loopbackAttributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                         ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,
-                                         ALC_FREQUENCY,            44100,
-                                         ALC_HRTF_SOFT,            ALC_FALSE,
-                                         ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,
-                                         0};
+    // clang-format off
+    const ALCint loopbackAttributes[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+        ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+        ALC_FREQUENCY, 44100,
+        ALC_HRTF_SOFT, ALC_FALSE,
+        ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
+        0};
+    // clang-format on
     const bool loopback = g_output == AudioOutput::Loopback;
     ALCcontext* context = alcCreateContext(device, loopback ? loopbackAttributes : nullptr);
     if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {

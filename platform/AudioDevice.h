@@ -115,8 +115,8 @@ private:
     PcmFormat format_{};
     float maxRatio_ = 1.0f;
     bool started_ = false;
-    std::deque<uint32_t> queue_;       // mirror of the source's queue, oldest first
-    std::vector<uint32_t> owned_;      // buffers that hold submitted copies
+    std::deque<uint32_t> queue_;   // mirror of the source's queue, oldest first
+    std::vector<uint32_t> owned_;  // buffers that hold submitted copies
     std::vector<uint32_t> freeCopies_;
 };
 

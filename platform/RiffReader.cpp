@@ -53,8 +53,8 @@ bool RiffReader::Open(std::u16string_view gamePath) {
         Close();
         return false;
     }
-    format_ = {Le16(fmt), Le16(fmt + 2), Le32(fmt + 4), Le32(fmt + 8), Le16(fmt + 12),
-               Le16(fmt + 14)};
+    format_ = {Le16(fmt),     Le16(fmt + 2),  Le32(fmt + 4),
+               Le32(fmt + 8), Le16(fmt + 12), Le16(fmt + 14)};
     if (!FindChunk("data", 12, riffEnd, &dataStart_, &dataSize_) || !file_.Seek(dataStart_)) {
         Close();
         return false;

@@ -51,9 +51,15 @@ bool CLoadSnd::LoadTrack(std::u16string_view path, int track) {
 
 bool CLoadSnd::LoadSoundEffect(std::u16string_view path, int kind, int n) {
     switch (kind) {
-        case 1: result = audio->LoadWaveEffect(path, n); break;
-        case 2: result = audio->LoadOggEffect(path, n); break;
-        default: result = 1; break;
+        case 1:
+            result = audio->LoadWaveEffect(path, n);
+            break;
+        case 2:
+            result = audio->LoadOggEffect(path, n);
+            break;
+        default:
+            result = 1;
+            break;
     }
     return result != 0;
 }

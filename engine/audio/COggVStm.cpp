@@ -18,8 +18,7 @@ bool ValidTrack(int track) { return track >= 0 && track < kMusicSlotCount; }
 
 // One decoder read of 16-bit signed little-endian samples.
 long DecodeInto(OggSlot& slot, uint8_t* destination, int bytes) {
-    return ov_read(&slot.file, reinterpret_cast<char*>(destination), bytes, 0, 2, 1,
-                   &slot.section);
+    return ov_read(&slot.file, reinterpret_cast<char*>(destination), bytes, 0, 2, 1, &slot.section);
 }
 
 void CloseSlot(OggSlot& slot) {

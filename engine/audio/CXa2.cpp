@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "engine/System.h"
 #include "engine/audio/OggFile.h"
@@ -33,11 +32,13 @@ bool CXa2::Audible() const {
 
 bool CXa2::CreateEngine() {
     switch (engine.Create()) {
-        case platform::EngineResult::Ok: return true;
+        case platform::EngineResult::Ok:
+            return true;
         case platform::EngineResult::Unavailable:
             if (system != nullptr) system->runtime.audioUnavailable = 1;
             return true;
-        case platform::EngineResult::MasteringFailed: break;
+        case platform::EngineResult::MasteringFailed:
+            break;
     }
     return false;
 }

@@ -6,13 +6,11 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/System.h"
 #include "platform/AudioDevice.h"
 
-class System;
-struct RuntimeState;
-
 inline constexpr int kEffectVoiceCount = 32;
-inline constexpr int kMusicSlotCount = 64;
+inline constexpr int kMusicSlotCount = kMusicTrackCount;
 inline constexpr int kChunkBytes = 0x8000;
 // The longest effect kept: 3 seconds of 16-bit stereo at 44,100 Hz.
 inline constexpr uint32_t kEffectMaxBytes = 529200;

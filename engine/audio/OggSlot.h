@@ -10,14 +10,14 @@
 struct OggSlot {
     OggVorbis_File file;
     vorbis_info* info;
-    int section;           // logical stream number, written by each decoder read
+    int section;  // logical stream number, written by each decoder read
     std::FILE* stream;
-    int bytesThisCall;     // bytes decoded during the current read
-    int request;           // bytes asked for by the current read
-    int lastRead;          // result of the last decoder read
-    int loopReached;       // 1 when the current read passed the loop end
+    int bytesThisCall;          // bytes decoded during the current read
+    int request;                // bytes asked for by the current read
+    int lastRead;               // result of the last decoder read
+    int loopReached;            // 1 when the current read passed the loop end
     int64_t positionSinceLoop;  // bytes since the stream start or the last jump back
-    int64_t loopOffset;    // 0 until the track has looped once, then 4 x loopStart
+    int64_t loopOffset;         // 0 until the track has looped once, then 4 x loopStart
     uint8_t open;
 };
 

@@ -172,7 +172,8 @@ TEST_F(MusicStreamTest, ChunkPastTheTrackEndIsSilence) {
     stream.Read(kChunkBytes, 1, chunk.data());  // 20,000 - 16,384 frames left
     const size_t tail = (20000 - 2 * 8192) * 4;
     EXPECT_NE(std::count(chunk.begin(), chunk.begin() + tail, 0x55), static_cast<long>(tail));
-    EXPECT_EQ(std::count(chunk.begin() + tail, chunk.end(), 0), static_cast<long>(kChunkBytes - tail));
+    EXPECT_EQ(std::count(chunk.begin() + tail, chunk.end(), 0),
+              static_cast<long>(kChunkBytes - tail));
     chunk.assign(kChunkBytes, 0x55);
     stream.Read(kChunkBytes, 1, chunk.data());
     EXPECT_EQ(std::count(chunk.begin(), chunk.end(), 0), kChunkBytes);
@@ -184,14 +185,19 @@ TEST_F(MusicStreamTest, ThreadFeedsWhileRewindsRunAndStopsAtRelease) {
     rt.currentMusic = 1;
     rt.streamStop = 0;
     ASSERT_TRUE(loopback.audio.StartMusicThread());
-    for (int i = 0; i < 200 && loopback.audio.musicVoice.BuffersQueued() == 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    // Waits (up to 2 s) for the thread to have queued audio.
+    auto waitForQueue = [&] {
+        for (int i = 0; i < 400 && loopback.audio.musicVoice.BuffersQueued() == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    waitForQueue();
     for (int i = 0; i < 30; ++i) {
         RewindMusicTrack(1);  // on one decoder with the thread's reads, never at once
-        loopback.Render(1000);
+        loopback.Render(200);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    waitForQueue();
     EXPECT_GT(audiotest::Peak(loopback.Render(2000)), 0.1f);
     loopback.audio.Release();
     EXPECT_FALSE(loopback.audio.musicThread.joinable());

@@ -22,13 +22,12 @@ protected:
                                   ";loop\nLoopStart=100\n\nLoopLength=10000\n");
         }
         for (int line = 0; line < 96; ++line) {
-            names[line] = line < kMusicSlotCount ? u"m" + platform::FromUtf8(std::to_string(line)) +
-                                                       u".ogg"
-                                                 : u"s.ogg";
+            names[line] = line < kMusicSlotCount
+                              ? u"m" + platform::FromUtf8(std::to_string(line)) + u".ogg"
+                              : u"s.ogg";
         }
-        platform::SetMessageBoxSink([this](std::u16string_view text, std::u16string_view) {
-            boxes.emplace_back(text);
-        });
+        platform::SetMessageBoxSink(
+            [this](std::u16string_view text, std::u16string_view) { boxes.emplace_back(text); });
     }
     void TearDown() override {
         platform::SetMessageBoxSink(nullptr);

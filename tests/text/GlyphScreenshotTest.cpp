@@ -7,6 +7,7 @@
 #include "engine/System.h"
 #include "engine/render/CFontDX.h"
 #include "engine/render/GlyphCell.h"
+#include "engine/render/GlyphPageStep.h"
 #include "engine/render/SpriteRecord.h"
 #include "engine/render/TextureSlot.h"
 #include "platform/FontRenderer.h"
@@ -114,6 +115,22 @@ TEST_F(GlyphScreenshot, PagesShowTheirTextAndNoBlackBackground) {
     Draw(TextureSlot::GlyphPages + 55, 0, 0, 0, 0, 512, 512);
     const std::vector<uint8_t> blank = RenderAndCapture(width, height);
     EXPECT_EQ(Count(blank, width, {0, 0, 512, 512}).backdrop, 512 * 512);
+}
+
+// Step 0 of the staged load renders the ASCII pages before its glyph page only with
+// VL Gothic; later steps render their page alone.
+TEST_F(GlyphScreenshot, StagedStepsRenderTheirPages) {
+    const int slots[] = {TextureSlot::AsciiFont, TextureSlot::AsciiFontOutlined,
+                         TextureSlot::GlyphPages, TextureSlot::GlyphPages + 1};
+    for (int fontChoice : {0, 1, 2}) {
+        for (int slot : slots) Renderer().ReleaseTexture(slot);
+        EXPECT_TRUE(RunGlyphPageStep(GlyphPageForStep(0, fontChoice)));
+        EXPECT_TRUE(RunGlyphPageStep(GlyphPageForStep(1, fontChoice)));
+        EXPECT_EQ(Renderer().HasTexture(TextureSlot::AsciiFont), fontChoice == 1);
+        EXPECT_EQ(Renderer().HasTexture(TextureSlot::AsciiFontOutlined), fontChoice == 1);
+        EXPECT_TRUE(Renderer().HasTexture(TextureSlot::GlyphPages));
+        EXPECT_TRUE(Renderer().HasTexture(TextureSlot::GlyphPages + 1));
+    }
 }
 
 }  // namespace

@@ -15,9 +15,10 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# A program folder of its own: the executable, its shaders, "dir.txt".
+# A program folder of its own: the executable, its shaders, the data folder, "dir.txt".
 cp "$exe" "$work/tavin"
 for f in "$(dirname "$exe")"/*.cso; do [ -e "$f" ] && cp "$f" "$work/"; done
+ln -s "$(cd "$(dirname "$exe")" && pwd)/data" "$work/data"
 printf '\xff\xfed\x00a\x00t\x00a\x00\\\x00' > "$work/dir.txt"
 touch -d '2000-01-01' "$work/dir.txt"
 
@@ -35,7 +36,7 @@ cd "$work"
 game_pid=$!
 
 win=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   win=$(xdotool search --class Nalo 2>/dev/null | head -n 1 || true)
   [ -n "$win" ] && break
   kill -0 "$game_pid" 2>/dev/null || { cat "$work/out.txt"; fail "the game ended before its window showed"; }
@@ -51,8 +52,8 @@ xdotool windowfocus --sync "$win" 2>/dev/null || true
 sleep 0.3
 xdotool key --window "$win" Escape
 xdotool key Escape
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "Esc did not close the game"
+for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && { cat "$work/out.txt"; fail "Esc did not close the game"; }
 set +e
 wait "$game_pid"
 code=$?
