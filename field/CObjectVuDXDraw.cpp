@@ -29,12 +29,18 @@ void BlackCell(SpriteRecord& s, int x, int y, int width, int height, uint32_t co
 int WalkFrame(const int32_t table[48], int32_t frameMode, int32_t walkCounter) {
     auto entry = [table](int32_t i) { return table[((i % 48) + 48) % 48]; };
     switch (static_cast<FrameMode>(frameMode)) {
-        case FrameMode::Pose1: return table[18];
-        case FrameMode::Pose2: return table[15];
-        case FrameMode::Pose3: return table[3];
-        case FrameMode::Pose4: return table[6];
-        case FrameMode::Shared: return entry(CObjectVuDX::sharedWalkCounter);
-        default: return entry(walkCounter);
+        case FrameMode::Pose1:
+            return table[18];
+        case FrameMode::Pose2:
+            return table[15];
+        case FrameMode::Pose3:
+            return table[3];
+        case FrameMode::Pose4:
+            return table[6];
+        case FrameMode::Shared:
+            return entry(CObjectVuDX::sharedWalkCounter);
+        default:
+            return entry(walkCounter);
     }
 }
 
@@ -74,9 +80,9 @@ void CObjectVuDX::DrawObject(int drawSlot) {
         Submit(s);
     }
     if (!columnInView || y < -288 || y > vh + 288) return;
-    const int m = WalkFrame(mapScene_->GetAssetTables()->walkFrameTable, b.frameMode,
-                            o.walkCounter) +
-                  o.facing;
+    const int m =
+        WalkFrame(mapScene_->GetAssetTables()->walkFrameTable, b.frameMode, o.walkCounter) +
+        o.facing;
     s = {};
     s.x = x - 32;
     s.y = y + yo - (b.drawStyle == 1 ? 240 : 255);

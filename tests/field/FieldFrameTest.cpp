@@ -38,8 +38,10 @@ TEST_F(FieldFrame, TileStepLengths) {
         int direction, buttons, frames, dx, dy;
     };
     const Case cases[] = {
-        {kRight, 0, 16, 48, 0},        {kLeft, kCancel, 8, -48, 0},
-        {kDown, 0, 16, 0, 48},         {kUp | kLeft, 0, 22, -48, -48},
+        {kRight, 0, 16, 48, 0},
+        {kLeft, kCancel, 8, -48, 0},
+        {kDown, 0, 16, 0, 48},
+        {kUp | kLeft, 0, 22, -48, -48},
         {kDown | kRight, kCancel, 11, 48, 48},
         {kUp | kDown | kLeft, 0, 22, -48, -48},  // diagonal rows come first
     };
@@ -137,7 +139,7 @@ TEST_F(FieldFrame, MapEntryFrameAppliesSettingsAndFadesIn) {
     EXPECT_EQ(play().encountersEnabled, 1);
     EXPECT_EQ(play().encounterCountDrawn, 1);
     EXPECT_GE(play().encounterStepsLeft, 40);  // drawn, not counted
-    EXPECT_EQ(play().fadeLevel, 245);  // the fade-in's second step of the frame
+    EXPECT_EQ(play().fadeLevel, 245);          // the fade-in's second step of the frame
     EXPECT_EQ(play().playerControlEnabled, 1);
 }
 
