@@ -157,8 +157,12 @@ bool Program::StartUp() {
         return false;
     }
 
-    // 22. Pending: Game::Initialize with its failure box "ゲームの初期化に失敗しました。"
-    // under "Message" waits for the sample data folder the program tests start from.
+    // 22. The tables, sounds and opening pictures.
+    if (!g_game->Initialize()) {
+        platform::ShowMessageBox(u"ゲームの初期化に失敗しました。", u"Message");
+        end_ = LoopEnd::Failed;
+        return false;
+    }
 
     // 23. The main loop's pacing: performance-counter ticks per frame.
     const auto frequency = static_cast<uint32_t>(clock_.PerformanceFrequency());

@@ -4,6 +4,9 @@
 
 namespace {
 
+// 32-bit arithmetic that wraps as the values stored in files expect, never overflows.
+int32_t Wrap(int64_t value) { return static_cast<int32_t>(value); }
+
 int32_t PowerOf(const ItemRecord items[kItemCount], int32_t id) {
     return id >= 0 && id < kItemCount ? items[id].power : items[0].power;
 }
@@ -20,16 +23,17 @@ void FillExpTables(DataTables& d) {
 }
 
 void DeriveCharacterStats(CharacterRecord& c, const ItemRecord items[kItemCount]) {
-    c.strength = c.level * c.growth[0];
-    c.speed = c.level * c.growth[1];
-    c.vitality = c.level * c.growth[2];
-    c.intellect = c.level * c.growth[3];
-    c.maxHp = 4 * c.vitality;
+    c.strength = Wrap(int64_t{c.level} * c.growth[0]);
+    c.speed = Wrap(int64_t{c.level} * c.growth[1]);
+    c.vitality = Wrap(int64_t{c.level} * c.growth[2]);
+    c.intellect = Wrap(int64_t{c.level} * c.growth[3]);
+    c.maxHp = Wrap(int64_t{4} * c.vitality);
     c.maxEn = c.vitality / 4;
     c.maxMp = c.intellect / 4;
-    c.attack = c.strength + PowerOf(items, c.equipment[0]);
-    c.defence = c.vitality;
-    for (int slot = 1; slot < 5; ++slot) c.defence += PowerOf(items, c.equipment[slot]);
+    c.attack = Wrap(int64_t{c.strength} + PowerOf(items, c.equipment[0]));
+    int64_t defence = c.vitality;
+    for (int slot = 1; slot < 5; ++slot) defence += PowerOf(items, c.equipment[slot]);
+    c.defence = Wrap(defence);
     c.magicAttack = c.intellect;
     c.magicDefence = c.intellect;
 }
@@ -37,7 +41,7 @@ void DeriveCharacterStats(CharacterRecord& c, const ItemRecord items[kItemCount]
 int32_t ExpToNextLevel(const DataTables& tables, const CharacterRecord& c) {
     if (c.level >= kMaxLevel) return 0;
     const int next = c.level < 0 ? 1 : c.level + 1;
-    return tables.expTotal[next] - c.exp;
+    return Wrap(int64_t{tables.expTotal[next]} - c.exp);
 }
 
 void LearnNewMagic(MapSceneEntity& scene, int character) {
