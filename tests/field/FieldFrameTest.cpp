@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Random.h"
 #include "engine/System.h"
 #include "field/CBGVuDX.h"
 #include "field/FieldFixture.h"
@@ -168,6 +169,31 @@ TEST_F(FieldFrame, ObjectsOffScreenOrUnderTheMenuStayPut) {
     EXPECT_EQ(far.worldX, 39 * 48);
     EXPECT_EQ(far.worldY, 29 * 48);
     EXPECT_EQ(far.dirX, 0);
+}
+
+// The first clock second from `from` at which a walker draws direction d and n steps.
+uint32_t SecondDrawing(FakeClock& clock, int d, int n, uint32_t from) {
+    for (clock.seconds_ = from;; ++clock.seconds_) {
+        GameRandom random;
+        const int direction = random.Range(0, 8);
+        if (direction == d && random.Range(0, 11) == n) return clock.seconds_;
+    }
+}
+
+TEST_F(FieldFrame, AWalkerThatDrawsStayWaitsItsStepsThenDrawsAgain) {
+    const uint32_t moveRight = SecondDrawing(clock, 5, 3, 1);
+    SecondDrawing(clock, 8, 5, 1);
+    FieldObject& o = PlaceAt(1, 10, 10, 0, 1);
+    game().FieldFrame();  // the draw: five step times of waiting
+    clock.seconds_ = moveRight;
+    for (int i = 1; i < 5 * 48; ++i) game().FieldFrame();
+    EXPECT_EQ(o.worldX, 480);
+    EXPECT_EQ(o.worldY, 480);
+    game().FieldFrame();  // the next draw: three tiles to the right
+    EXPECT_EQ(o.worldX, 481);
+    for (int i = 1; i < 3 * 48; ++i) game().FieldFrame();
+    EXPECT_EQ(o.worldX, 480 + 3 * 48);
+    EXPECT_EQ(o.facing, 50);
 }
 
 TEST_F(FieldFrame, WalkersDecidingInOneSecondWalkAlike) {
