@@ -1,8 +1,19 @@
 #include "state/CharacterStats.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "state/MapSceneEntity.h"
 
 namespace {
+
+// Growth factors and item powers come from files as any 32-bit value; the statistics built
+// from them stop at the int range instead of overflowing.
+int32_t Saturate(int64_t value) {
+    constexpr int64_t kLow = std::numeric_limits<int32_t>::min();
+    constexpr int64_t kHigh = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(value < kLow ? kLow : (value > kHigh ? kHigh : value));
+}
 
 int32_t PowerOf(const ItemRecord items[kItemCount], int32_t id) {
     return id >= 0 && id < kItemCount ? items[id].power : items[0].power;
@@ -20,16 +31,18 @@ void FillExpTables(DataTables& d) {
 }
 
 void DeriveCharacterStats(CharacterRecord& c, const ItemRecord items[kItemCount]) {
-    c.strength = c.level * c.growth[0];
-    c.speed = c.level * c.growth[1];
-    c.vitality = c.level * c.growth[2];
-    c.intellect = c.level * c.growth[3];
-    c.maxHp = 4 * c.vitality;
+    const int64_t level = c.level;
+    c.strength = Saturate(level * c.growth[0]);
+    c.speed = Saturate(level * c.growth[1]);
+    c.vitality = Saturate(level * c.growth[2]);
+    c.intellect = Saturate(level * c.growth[3]);
+    c.maxHp = Saturate(4 * int64_t{c.vitality});
     c.maxEn = c.vitality / 4;
     c.maxMp = c.intellect / 4;
-    c.attack = c.strength + PowerOf(items, c.equipment[0]);
-    c.defence = c.vitality;
-    for (int slot = 1; slot < 5; ++slot) c.defence += PowerOf(items, c.equipment[slot]);
+    c.attack = Saturate(int64_t{c.strength} + PowerOf(items, c.equipment[0]));
+    int64_t defence = c.vitality;
+    for (int slot = 1; slot < 5; ++slot) defence += PowerOf(items, c.equipment[slot]);
+    c.defence = Saturate(defence);
     c.magicAttack = c.intellect;
     c.magicDefence = c.intellect;
 }
