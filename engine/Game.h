@@ -32,6 +32,10 @@ public:
     bool RecomputeCharacters();
     // Experience needed to reach level n (0..100).
     int CumulativeExp(int n);
+    // Enters a field map from its file list, texture list and the common picture list
+    // (names under the data root). False, after its message, when something is missing.
+    bool LoadMap(const char16_t* mapListName, const char16_t* textureListName,
+                 const char16_t* commonListName);
 
     // Scene frames, once per frame while the window is active.
     void TitleFrame();

@@ -6,7 +6,10 @@
 
 #include "engine/Game.h"
 #include "engine/System.h"
+#include "engine/audio/CLoadSnd.h"
+#include "engine/render/CReSur.h"
 #include "platform/MessageBox.h"
+#include "platform/Text.h"
 #include "state/CLoadFile.h"
 #include "state/CharacterStats.h"
 #include "state/MapSceneEntity.h"
@@ -86,8 +89,12 @@ bool Game::Initialize() {
     // 7. Sound, unless the game runs silent.
     if (rt.audioUnavailable == 0 && rt.soundMode == static_cast<int32_t>(SoundMode::Ogg)) {
         if (!loader.LoadSoundList(DataPath(*system, u"ogg\\ogg_0000.txt"))) return false;
-        // Pending (audio): the 32 effects, the 64 music tracks with their loop points, the
-        // music voice and the music thread ("スレッドの生成に失敗" under "Error").
+        // The 32 effects, the 64 tracks with their loop points, the voice and the thread.
+        const auto line = [&a](int n) {
+            const char16_t* name = a.soundFileList[n].text;
+            return std::u16string_view(name, platform::BoundedLength(name, 36));
+        };
+        if (!CLoadSnd(audio, system).LoadSounds(line)) return false;
     }
     // 8. No map yet; the opening track.
     loader.FreeMapCells();
@@ -119,7 +126,10 @@ bool Game::Initialize() {
     }
     // 14. The characters that get glyph cells.
     FillRepertoire(d);
-    // 15. Pending (renderer): the staged picture load's opening step, CReSur::Reload with
-    // kind 0 ("失敗しました。4" under "Error" when it fails).
+    // 15. The staged picture load's opening step (the title frames run the rest).
+    if (!CReSur().Reload(0)) {
+        ShowStepFailure(u"失敗しました。4");
+        return false;
+    }
     return true;
 }

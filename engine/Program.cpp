@@ -157,8 +157,12 @@ bool Program::StartUp() {
         return false;
     }
 
-    // 22. Pending: Game::Initialize with its failure box "ゲームの初期化に失敗しました。"
-    // under "Message" waits for the sample data folder the program tests start from.
+    // 22. The tables, sounds and opening pictures.
+    if (!g_game->Initialize()) {
+        platform::ShowMessageBox(u"ゲームの初期化に失敗しました。", u"Message");
+        end_ = LoopEnd::Failed;
+        return false;
+    }
 
     // 23. The main loop's pacing: performance-counter ticks per frame.
     const auto frequency = static_cast<uint32_t>(clock_.PerformanceFrequency());
@@ -196,7 +200,10 @@ bool Program::RebuildDevice() {
     }
     // The pictures again (the loader shows its own box on a failure).
     CReSur reloader;
-    return reloader.Reload(0);
+    if (!reloader.Reload(0)) return false;
+    // The message window types its page again: its glyph textures are gone.
+    g_game->mapScene->GetDataTables()->messageTextState.retypeWholePage = 1;
+    return true;
 }
 
 bool Program::Turn() {

@@ -1,7 +1,5 @@
 // Scene frames whose screens are not built yet: each moves to its own file when it lands.
 #include "engine/Game.h"
 
-void Game::TitleFrame() {}
 void Game::BattleFrame() {}
-void Game::FieldFrame() {}
 void Game::CardFrame() {}

@@ -15,13 +15,20 @@ namespace {
 
 GLenum GlFactor(GpuBlendFactor factor) {
     switch (factor) {
-        case GpuBlendFactor::Zero: return GL_ZERO;
-        case GpuBlendFactor::One: return GL_ONE;
-        case GpuBlendFactor::SrcAlpha: return GL_SRC_ALPHA;
-        case GpuBlendFactor::InvSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
-        case GpuBlendFactor::DestColour: return GL_DST_COLOR;
-        case GpuBlendFactor::Constant: return GL_CONSTANT_COLOR;
-        case GpuBlendFactor::InvConstant: return GL_ONE_MINUS_CONSTANT_COLOR;
+        case GpuBlendFactor::Zero:
+            return GL_ZERO;
+        case GpuBlendFactor::One:
+            return GL_ONE;
+        case GpuBlendFactor::SrcAlpha:
+            return GL_SRC_ALPHA;
+        case GpuBlendFactor::InvSrcAlpha:
+            return GL_ONE_MINUS_SRC_ALPHA;
+        case GpuBlendFactor::DestColour:
+            return GL_DST_COLOR;
+        case GpuBlendFactor::Constant:
+            return GL_CONSTANT_COLOR;
+        case GpuBlendFactor::InvConstant:
+            return GL_ONE_MINUS_CONSTANT_COLOR;
     }
     return GL_ONE;
 }
@@ -65,6 +72,7 @@ bool GpuContext::Create(Window& window, GpuDriver driver, bool fullScreen) {
     if (context_ == nullptr) return false;
     SDL_GL_MakeCurrent(window.Native(), static_cast<SDL_GLContext>(context_));
     simulated_ = GpuDeviceState::Ok;
+    swapInterval_ = -2;  // not set yet on this context
     SetFullScreen(fullScreen);
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
@@ -222,12 +230,9 @@ void GpuContext::UploadQuads(const GpuVertex* vertices, int quadCount) {
     if (quadCount > quadCapacity_) quadCount = quadCapacity_;
     if (quadCount <= 0) return;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    const auto size = static_cast<GLsizeiptr>(quadCount) * 4 * sizeof(GpuVertex);
-    // Orphans the old storage so the upload never waits for the previous frame.
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(quadCapacity_) * 4 * sizeof(GpuVertex), nullptr,
-                 GL_DYNAMIC_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, size, vertices);
+    // New storage of the size in use: the upload never waits for the previous frame.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCount) * 4 * sizeof(GpuVertex),
+                 vertices, GL_DYNAMIC_DRAW);
 }
 
 void GpuContext::BeginFrame() {
@@ -247,6 +252,12 @@ void GpuContext::SetBlendState(int index, const float factor[4]) {
     if (context_ == nullptr || index <= 0 || index >= kGpuBlendStateCount) return;
     const Blend& b = blends_[index];
     if (!b.created) return;
+    // ONE, ZERO on both colour and alpha is no blending: the fragment is written as is.
+    if (b.source == GL_ONE && b.destination == GL_ZERO) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
     glBlendFuncSeparate(b.source, b.destination, GL_ONE, GL_ZERO);
     glBlendColor(factor[0], factor[1], factor[2], factor[3]);
 }
@@ -277,7 +288,10 @@ GpuDeviceState GpuContext::Present(int syncInterval) {
         capturedWidth_ = w;
         capturedHeight_ = h;
     }
-    SDL_GL_SetSwapInterval(syncInterval);
+    if (syncInterval != swapInterval_) {
+        SDL_GL_SetSwapInterval(syncInterval);
+        swapInterval_ = syncInterval;
+    }
     SDL_GL_SwapWindow(window_->Native());
     return DeviceState();
 }
@@ -288,11 +302,25 @@ GpuDeviceState GpuContext::DeviceState() {
     // GL's reset notification: the context that caused it hung, an innocent one was
     // reset, an unknown cause removed the device.
     switch (glGetGraphicsResetStatus()) {
-        case GL_GUILTY_CONTEXT_RESET: return GpuDeviceState::Hung;
-        case GL_INNOCENT_CONTEXT_RESET: return GpuDeviceState::Reset;
-        case GL_UNKNOWN_CONTEXT_RESET: return GpuDeviceState::Removed;
-        default: return GpuDeviceState::Ok;
+        case GL_GUILTY_CONTEXT_RESET:
+            return GpuDeviceState::Hung;
+        case GL_INNOCENT_CONTEXT_RESET:
+            return GpuDeviceState::Reset;
+        case GL_UNKNOWN_CONTEXT_RESET:
+            return GpuDeviceState::Removed;
+        default:
+            return GpuDeviceState::Ok;
     }
+}
+
+void GpuContext::MakeCurrent() {
+    if (context_ != nullptr) {
+        SDL_GL_MakeCurrent(window_->Native(), static_cast<SDL_GLContext>(context_));
+    }
+}
+
+void GpuContext::Finish() {
+    if (context_ != nullptr) glFinish();
 }
 
 bool GpuContext::CapturedFrame(std::vector<uint8_t>& rgba, int& width, int& height) const {

@@ -78,6 +78,10 @@ public:
     void RequestCapture() { captureRequested_ = true; }
     // The last captured frame: RGBA rows top first. False when none was captured.
     bool CapturedFrame(std::vector<uint8_t>& rgba, int& width, int& height) const;
+    // Makes this context the current one again (after another took over the thread).
+    void MakeCurrent();
+    // Waits until every command so far has been carried out (benchmarks).
+    void Finish();
     // Test hook: the device reports this state until it is created again.
     void SimulateDeviceState(GpuDeviceState state) { simulated_ = state; }
 
@@ -96,6 +100,7 @@ private:
     };
     Blend blends_[kGpuBlendStateCount] = {};
     int quadCapacity_ = 0;
+    int swapInterval_ = -2;
     GpuDeviceState simulated_ = GpuDeviceState::Ok;
     bool captureRequested_ = false;
     std::vector<uint8_t> captured_;

@@ -9,7 +9,6 @@ inline constexpr int kFileListCapacity = 960;
 inline constexpr int kGraphicsListEntries = 160;  // texture slots 0..159
 inline constexpr int kMapTextureEntries = 24;     // texture slots 160..183
 inline constexpr int kCommonListEntries = 360;    // texture slots 184..543
-inline constexpr int kPictureSlotCount = 544;
 inline constexpr int kWeaponPoseRows = 48;
 inline constexpr int kWeaponPoseSteps = 8;
 
@@ -30,20 +29,12 @@ struct AssetTables {
     FileName16 soundFileList[kFileListCapacity];  // 0..63 music, 64..95 effects
     FileName16 mapFileList[kFileListCapacity];
     FileName16 loadedPictureNames[kFileListCapacity];
-    // The next three lie end to end: one table of picture names by texture slot.
+    // The next three lie end to end: one table of picture names by texture slot
+    // (PictureSlotNames).
     FileName16 graphicsFileList[kGraphicsListEntries];
     FileName16 mapTextureList[kMapTextureEntries];
     FileName16 commonFileList[kCommonListEntries];
     int32_t walkFrameTable[48];
     WeaponPoseSet partyWeaponPoses;
     WeaponPoseSet enemyWeaponPoses;
-
-    // The picture name of texture slot 0..543 from the three lists.
-    const FileName16& PictureName(int slot) const {
-        if (slot < kGraphicsListEntries) return graphicsFileList[slot];
-        if (slot < kGraphicsListEntries + kMapTextureEntries) {
-            return mapTextureList[slot - kGraphicsListEntries];
-        }
-        return commonFileList[slot - kGraphicsListEntries - kMapTextureEntries];
-    }
 };

@@ -1,19 +1,11 @@
 #include "state/CharacterStats.h"
 
-#include <cstdint>
-#include <limits>
-
 #include "state/MapSceneEntity.h"
 
 namespace {
 
-// Growth factors and item powers come from files as any 32-bit value; the statistics built
-// from them stop at the int range instead of overflowing.
-int32_t Saturate(int64_t value) {
-    constexpr int64_t kLow = std::numeric_limits<int32_t>::min();
-    constexpr int64_t kHigh = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(value < kLow ? kLow : (value > kHigh ? kHigh : value));
-}
+// 32-bit arithmetic that wraps as the values stored in files expect, never overflows.
+int32_t Wrap(int64_t value) { return static_cast<int32_t>(value); }
 
 int32_t PowerOf(const ItemRecord items[kItemCount], int32_t id) {
     return id >= 0 && id < kItemCount ? items[id].power : items[0].power;
@@ -31,18 +23,17 @@ void FillExpTables(DataTables& d) {
 }
 
 void DeriveCharacterStats(CharacterRecord& c, const ItemRecord items[kItemCount]) {
-    const int64_t level = c.level;
-    c.strength = Saturate(level * c.growth[0]);
-    c.speed = Saturate(level * c.growth[1]);
-    c.vitality = Saturate(level * c.growth[2]);
-    c.intellect = Saturate(level * c.growth[3]);
-    c.maxHp = Saturate(4 * int64_t{c.vitality});
+    c.strength = Wrap(int64_t{c.level} * c.growth[0]);
+    c.speed = Wrap(int64_t{c.level} * c.growth[1]);
+    c.vitality = Wrap(int64_t{c.level} * c.growth[2]);
+    c.intellect = Wrap(int64_t{c.level} * c.growth[3]);
+    c.maxHp = Wrap(int64_t{4} * c.vitality);
     c.maxEn = c.vitality / 4;
     c.maxMp = c.intellect / 4;
-    c.attack = Saturate(int64_t{c.strength} + PowerOf(items, c.equipment[0]));
+    c.attack = Wrap(int64_t{c.strength} + PowerOf(items, c.equipment[0]));
     int64_t defence = c.vitality;
     for (int slot = 1; slot < 5; ++slot) defence += PowerOf(items, c.equipment[slot]);
-    c.defence = Saturate(defence);
+    c.defence = Wrap(defence);
     c.magicAttack = c.intellect;
     c.magicDefence = c.intellect;
 }
@@ -50,7 +41,7 @@ void DeriveCharacterStats(CharacterRecord& c, const ItemRecord items[kItemCount]
 int32_t ExpToNextLevel(const DataTables& tables, const CharacterRecord& c) {
     if (c.level >= kMaxLevel) return 0;
     const int next = c.level < 0 ? 1 : c.level + 1;
-    return tables.expTotal[next] - c.exp;
+    return Wrap(int64_t{tables.expTotal[next]} - c.exp);
 }
 
 void LearnNewMagic(MapSceneEntity& scene, int character) {

@@ -67,3 +67,36 @@ static_assert(sizeof(FieldObject) == 114 * 4);
 static_assert(offsetof(FieldObject, stepProgress) == 14 * 4);
 static_assert(offsetof(FieldObject, absent) == 25 * 4);
 static_assert(offsetof(FieldObject, phases) == 26 * 4);
+
+// How an object reacts to a mover's check (kinds 1..5 never block).
+enum class TriggerKind : int32_t {
+    Solid = 0,
+    StepOn = 1,
+    PushUp = 2,
+    PushDown = 3,
+    PushLeft = 4,
+    PushRight = 5,
+};
+
+// Which walk frame an object shows (values from Walking up draw the walk cycle).
+enum class FrameMode : int32_t {
+    Walking = 0,
+    Pose1 = 1,
+    Pose2 = 2,
+    Pose3 = 3,
+    Pose4 = 4,
+    Shared = 5,
+};
+
+// The request the field frame hands to CObjectVuDX::DecideMove for an object at rest.
+struct MoveCommand {
+    int32_t object;
+    int32_t facing;        // FacingCode
+    int32_t movementKind;  // MovementKind
+    int32_t routeDirection;
+    int32_t routeSteps;
+    int32_t restProgress;    // 48
+    int32_t restCurveIndex;  // 65
+    int32_t keepFacing;
+    int32_t reserved[2];
+};

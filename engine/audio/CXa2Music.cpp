@@ -16,16 +16,19 @@ constexpr int kQueuedChunks = 2;
 
 // Waits until the millisecond clock reaches `passStart` + 100, yielding before each
 // reading; a target that wrapped past 2^32 first lets the clock wrap.
+// Sleeps out the rest of the pass. The queue holds about 372 ms against a 100 ms pass,
+// so the thread need not spin for precision: it sleeps the remaining time in one go,
+// which keeps it far below one percent of a core.
 void WaitForPassEnd(platform::Clock& clock, uint32_t passStart) {
     const uint32_t target = passStart + kPassMilliseconds;
     if (target < passStart) {
         do {
-            clock.Sleep(0);
+            clock.Sleep(1);
         } while (clock.Milliseconds() > UINT32_MAX - 16u);
     }
-    do {
-        clock.Sleep(0);
-    } while (clock.Milliseconds() < target);
+    for (uint32_t now = clock.Milliseconds(); now < target; now = clock.Milliseconds()) {
+        clock.Sleep(target - now);
+    }
     clock.Sleep(0);
 }
 

@@ -49,8 +49,14 @@ int CDx_Gr::CreateBlendStates() {
             return GrResult::Fail;
         }
     }
+    // Every texel the makers produce has alpha 0 or 1, and alpha below one half is not
+    // drawn, so plain alpha blending writes the kept texels unchanged: state 1 is drawn
+    // without reading the target (the same pixels, less work per pixel).
+    if (!device_.CreateBlendState(kOpaqueCopyState, GpuBlendFactor::One, GpuBlendFactor::Zero)) {
+        return GrResult::Fail;
+    }
     const float zero[4] = {0, 0, 0, 0};
-    device_.SetBlendState(1, zero);
+    device_.SetBlendState(kOpaqueCopyState, zero);
     return 1;
 }
 
@@ -111,7 +117,7 @@ void CDx_Gr::SetBlendForEntry(int state, const float factor[4], int& previous) {
         device_.SetBlendState(state, factor);
     } else if (previous != 1) {
         const float zero[4] = {0, 0, 0, 0};
-        device_.SetBlendState(1, zero);
+        device_.SetBlendState(kOpaqueCopyState, zero);
     }
     previous = state;
 }

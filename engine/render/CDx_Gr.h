@@ -30,6 +30,7 @@ public:
     static constexpr int kBatchCapacity = 14970;
     static constexpr uint32_t kMaxDrawn = kBatchCapacity - 1;  // the last entry is a spare
     static constexpr int kBlendStates = 10;
+    static constexpr int kOpaqueCopyState = 7;  // how state 1 is drawn (see CreateBlendStates)
 
     virtual ~CDx_Gr() = default;
 
@@ -79,6 +80,9 @@ public:
     bool CapturedFrame(std::vector<uint8_t>& rgba, int& width, int& height) const {
         return device_.CapturedFrame(rgba, width, height);
     }
+    // Benchmarks: the device's context current again, and waiting for the frame.
+    void MakeCurrent() { device_.MakeCurrent(); }
+    void Finish() { device_.Finish(); }
     // Test hook: the device reports itself hung, reset or removed until re-created.
     void SimulateDeviceState(platform::GpuDeviceState state) { device_.SimulateDeviceState(state); }
 

@@ -62,8 +62,8 @@ bool ReadHeader(png_structp png, png_infop info, std::FILE* file, PngHeader* hea
     if (setjmp(png_jmpbuf(png))) return false;
     png_init_io(png, file);
     png_read_info(png, info);
-    png_get_IHDR(png, info, &header->width, &header->height, &header->bitDepth,
-                 &header->colourType, nullptr, nullptr, nullptr);
+    png_get_IHDR(png, info, &header->width, &header->height, &header->bitDepth, &header->colourType,
+                 nullptr, nullptr, nullptr);
     return true;
 }
 
@@ -71,6 +71,7 @@ bool ReadHeader(png_structp png, png_infop info, std::FILE* file, PngHeader* hea
 bool ReadImage(png_structp png, png_infop info, png_bytepp rows, bool expand) {
     if (setjmp(png_jmpbuf(png))) return false;
     if (expand) png_set_packing(png);
+    png_set_interlace_handling(png);  // interlaced files come out as whole rows too
     png_read_update_info(png, info);
     png_read_image(png, rows);
     png_read_end(png, nullptr);

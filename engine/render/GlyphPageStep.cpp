@@ -11,9 +11,12 @@ GlyphPageRenderer g_renderer = nullptr;
 GlyphPageStep GlyphPageForStep(int step, int fontChoice) {
     const int slot = TextureSlot::GlyphPages + step;
     switch (static_cast<FontChoice>(fontChoice)) {
-        case FontChoice::MeiryoLarge: return {slot, 28, 18, 0, false};
-        case FontChoice::VLGothic: return {slot, 26, 9, 1, step == 0};
-        default: return {slot, 20, 10, 0, false};
+        case FontChoice::MeiryoLarge:
+            return {slot, 28, 18, 0, false};
+        case FontChoice::VLGothic:
+            return {slot, 26, 9, 1, step == 0};
+        default:
+            return {slot, 20, 10, 0, false};
     }
 }
 

@@ -2,8 +2,8 @@
 #pragma once
 
 struct GlyphPageStep {
-    int slot;         // the glyph page slot, 424 + step
-    int height;       // font cell height, width and face (0 "メイリオ", 1 "VL ゴシック")
+    int slot;    // the glyph page slot, 424 + step
+    int height;  // font cell height, width and face (0 "メイリオ", 1 "VL ゴシック")
     int width;
     int face;
     bool asciiPages;  // the two ASCII pages (slots 6 and 7) first

@@ -56,15 +56,14 @@ void Bgra5551FromIndexed(const DibSection& bitmap, std::vector<uint16_t>& out) {
                 p[x] = kTransparent5551;
             } else {
                 const platform::RgbQuad& c = bitmap.colourTable[index];
-                p[x] = static_cast<uint16_t>(0x8000 | ((c.red >> 3) << 10) |
-                                             ((c.green >> 3) << 5) | (c.blue >> 3));
+                p[x] = static_cast<uint16_t>(0x8000 | ((c.red >> 3) << 10) | ((c.green >> 3) << 5) |
+                                             (c.blue >> 3));
             }
         }
     }
 }
 
-void RgbaFromBitmap32(const DibSection& bitmap, int width, int height,
-                      std::vector<uint8_t>& out) {
+void RgbaFromBitmap32(const DibSection& bitmap, int width, int height, std::vector<uint8_t>& out) {
     out.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = SourceRow(bitmap, y);

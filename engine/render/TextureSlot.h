@@ -11,8 +11,8 @@ struct TextureSlot {
     static constexpr int WindowSkin = 5;
     static constexpr int AsciiFont = 6;
     static constexpr int AsciiFontOutlined = 7;
-    static constexpr int FieldSheets = 24;     // + character id
-    static constexpr int BattleMembers = 72;   // + character id
+    static constexpr int FieldSheets = 24;    // + character id
+    static constexpr int BattleMembers = 72;  // + character id
     static constexpr int UiCells = 120;
     static constexpr int WeaponPoses = 121;
     static constexpr int HitOverlay = 125;
@@ -20,11 +20,11 @@ struct TextureSlot {
     static constexpr int Faces = 131;
     static constexpr int MapTiles = 160;
     static constexpr int CommonPictures = 184;
-    static constexpr int FieldCharacters = 184;  // slot 184 holds the leader's sheet
+    static constexpr int FieldCharacters = 184;    // slot 184 holds the leader's sheet
     static constexpr int BattleBackgrounds = 280;  // + backdrop
     static constexpr int MonsterSheets = 296;
-    static constexpr int GlyphPages = 424;       // + page 0..95
-    static constexpr int MessageGlyphs = 528;    // + character k
+    static constexpr int GlyphPages = 424;     // + page 0..95
+    static constexpr int MessageGlyphs = 528;  // + character k
 };
 
 // The names of slots 0..543 as one run: the graphics list, the map-texture list and

@@ -46,7 +46,8 @@ int Int16At(const std::vector<uint8_t>& bytes, size_t at) {
 }
 
 uint16_t BuiltMap::Cell(int plane, int x, int y) const {
-    return planes.at(static_cast<size_t>(plane) * width * height + static_cast<size_t>(y) * width + x);
+    return planes.at(static_cast<size_t>(plane) * width * height + static_cast<size_t>(y) * width +
+                     x);
 }
 
 bool BuiltMap::Start(int object, int& x, int& y) const {
@@ -58,9 +59,6 @@ bool BuiltMap::Start(int object, int& x, int& y) const {
     return false;
 }
 
-namespace {
-
-// Entry k of a file-name list: 16 units, the padding and the line end dropped.
 std::string ListEntry(const std::u16string& list, size_t k) {
     std::string name;
     for (size_t u = 0; u < 16 && 18 * k + u < list.size(); ++u) {
@@ -71,8 +69,6 @@ std::string ListEntry(const std::u16string& list, size_t k) {
     return name;
 }
 
-}  // namespace
-
 BuiltMap LoadBuiltMap(int number) {
     BuiltMap map;
     map.number = number;
@@ -82,7 +78,8 @@ BuiltMap LoadBuiltMap(int number) {
     map.height = Int32At(cells, 12);
     size_t count = 19 * static_cast<size_t>(map.width) * map.height;
     if (cells.size() < 20 + 2 * count) throw std::runtime_error("short cell file");
-    for (size_t i = 0; i < count; ++i) map.planes.push_back(cells[20 + 2 * i] | (cells[21 + 2 * i] << 8));
+    for (size_t i = 0; i < count; ++i)
+        map.planes.push_back(cells[20 + 2 * i] | (cells[21 + 2 * i] << 8));
     std::vector<uint8_t> phase = ReadBytes(DataFile(ListEntry(list, 1)));
     for (size_t k = 0; k < 255; ++k) {
         std::array<uint8_t, 9> record{};

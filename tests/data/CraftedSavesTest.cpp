@@ -24,11 +24,12 @@ protected:
 };
 
 TEST_F(CraftedSaves, EveryFileIsAWholeSaveImage) {
-    for (const char* name : {"ordinary.dat", "knocked_out.dat", "long_inventory.dat", "odd_magic.dat",
-                             "empty.dat"}) {
+    for (const char* name :
+         {"ordinary.dat", "knocked_out.dat", "long_inventory.dat", "odd_magic.dat", "empty.dat"}) {
         std::vector<uint8_t> save = Save(name);
         ASSERT_EQ(save.size(), 65536u) << name;
-        for (size_t at = 38971; at < save.size(); ++at) ASSERT_EQ(save[at], 0) << name << " byte " << at;
+        for (size_t at = 38971; at < save.size(); ++at)
+            ASSERT_EQ(save[at], 0) << name << " byte " << at;
     }
     std::vector<uint8_t> empty = Save("empty.dat");
     EXPECT_EQ(std::count(empty.begin(), empty.end(), 0), 65536);

@@ -23,8 +23,9 @@ protected:
 };
 
 bool Drawable(char16_t u) {
-    return (u >= 0x20 && u <= 0x7F) || (u >= 0x2160 && u <= 0x217F) || (u >= 0x25A0 && u <= 0x25FF) ||
-           (u >= 0x3000 && u <= 0x30FF) || (u >= 0x31F0 && u <= 0x31FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
+    return (u >= 0x20 && u <= 0x7F) || (u >= 0x2160 && u <= 0x217F) ||
+           (u >= 0x25A0 && u <= 0x25FF) || (u >= 0x3000 && u <= 0x30FF) ||
+           (u >= 0x31F0 && u <= 0x31FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
            (u >= 0xFF00 && u <= 0xFFEF) || u == u'\r' || u == u'\n';
 }
 
@@ -88,9 +89,9 @@ TEST_F(BuiltDataFiles, TextBlocksHaveSixLinesAndDrawableText) {
 // The talk blocks the field events show are written.
 TEST_F(BuiltDataFiles, EveryEventMessageHasText) {
     std::vector<std::u16string> lines = Lines(ReadUtf16(DataFile("scn\\talk0000.txt")).substr(2));
-    const int messages[] = {1,  2,  3,  4,  5,  7,  8,  9,  18, 19, 22, 23, 24, 25, 26, 27, 29,
-                            57, 58, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84,
-                            85, 86, 87, 88, 89, 91, 92, 93, 94, 95, 97};
+    const int messages[] = {1,  2,  3,  4,  5,  7,  8,  9,  18, 19, 22, 23, 24, 25, 26,
+                            27, 29, 57, 58, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80,
+                            81, 82, 83, 84, 85, 86, 87, 88, 89, 91, 92, 93, 94, 95, 97};
     for (int n : messages) {
         EXPECT_FALSE(lines[6 * n + 1].empty()) << "speaker of talk " << n;
         EXPECT_FALSE(lines[6 * n + 2].empty()) << "text of talk " << n;
@@ -114,9 +115,9 @@ TEST_F(BuiltDataFiles, ItemsNamedByEventsShopsAndMonstersHaveFittingKinds) {
     EXPECT_EQ(ItemRecord(items, 21).kind, 14) << "item 21 is a weapon";
     // Shop goods: equipment of every slot kind in the market hall, consumables in the item shop.
     std::vector<int> kinds;
-    for (int id : {21, 22, 23, 31, 32, 33, 41, 42, 43, 51, 52, 53, 61, 62, 63, 24, 25, 26, 34, 35, 36, 44,
-                   45, 46, 54, 55, 56, 64, 65, 66, 71, 72, 73, 81, 82, 83, 91, 92, 93, 101, 102, 103, 74,
-                   75, 76, 84, 85, 86, 94, 95, 96, 104, 105, 106}) {
+    for (int id : {21, 22, 23, 31,  32,  33,  41, 42, 43, 51, 52, 53, 61, 62, 63, 24,  25,  26,
+                   34, 35, 36, 44,  45,  46,  54, 55, 56, 64, 65, 66, 71, 72, 73, 81,  82,  83,
+                   91, 92, 93, 101, 102, 103, 74, 75, 76, 84, 85, 86, 94, 95, 96, 104, 105, 106}) {
         Item item = ItemRecord(items, id);
         EXPECT_GE(item.kind, 14) << id;
         EXPECT_LE(item.kind, 18) << id;
@@ -124,10 +125,12 @@ TEST_F(BuiltDataFiles, ItemsNamedByEventsShopsAndMonstersHaveFittingKinds) {
         EXPECT_EQ(item.trade, 1) << id;
         kinds.push_back(item.kind);
     }
-    for (int kind = 14; kind <= 18; ++kind) EXPECT_NE(std::count(kinds.begin(), kinds.end(), kind), 0);
+    for (int kind = 14; kind <= 18; ++kind)
+        EXPECT_NE(std::count(kinds.begin(), kinds.end(), kind), 0);
     for (int id : {1, 2, 3, 6, 7, 8, 9, 15, 17, 19}) {
         Item item = ItemRecord(items, id);
-        EXPECT_TRUE((item.kind >= 2 && item.kind <= 13) || item.kind == 19 || item.kind == 20) << id;
+        EXPECT_TRUE((item.kind >= 2 && item.kind <= 13) || item.kind == 19 || item.kind == 20)
+            << id;
         EXPECT_GT(item.price, 0) << id;
     }
     // Chest rewards, monster drops and the boss's reward, which can be neither sold nor dropped.
@@ -156,12 +159,13 @@ TEST_F(BuiltDataFiles, MagicNamedByMonstersAndLearnTablesExists) {
 
 // Formations: real monster kinds only, on the formation numbers each map's encounters use.
 TEST_F(BuiltDataFiles, FormationsUseRealMonstersWhereEncountersHappen) {
-    const std::vector<std::pair<int, int>> used = {{900, 0}, {906, 0}, {917, 0}, {910, 16},
+    const std::vector<std::pair<int, int>> used = {{900, 0},  {906, 0},  {917, 0},  {910, 16},
                                                    {911, 32}, {912, 48}, {914, 48}, {913, 64},
                                                    {915, 64}, {916, 64}};
     auto real = [](int kind) {
-        return (kind >= 1 && kind <= 4) || (kind >= 17 && kind <= 20) || (kind >= 33 && kind <= 36) ||
-               (kind >= 49 && kind <= 52) || (kind >= 65 && kind <= 68) || kind == 81;
+        return (kind >= 1 && kind <= 4) || (kind >= 17 && kind <= 20) ||
+               (kind >= 33 && kind <= 36) || (kind >= 49 && kind <= 52) ||
+               (kind >= 65 && kind <= 68) || kind == 81;
     };
     for (auto [number, base] : used) {
         testdata::BuiltMap map = testdata::LoadBuiltMap(number);
@@ -180,14 +184,17 @@ TEST_F(BuiltDataFiles, FormationsUseRealMonstersWhereEncountersHappen) {
     }
     for (int town : {901, 902, 903, 904, 905, 907}) {
         testdata::BuiltMap map = testdata::LoadBuiltMap(town);
-        EXPECT_TRUE(std::all_of(map.formations.begin(), map.formations.end(), [](uint8_t b) { return b == 0; }))
-            << town;
+        EXPECT_TRUE(std::all_of(map.formations.begin(), map.formations.end(), [](uint8_t b) {
+            return b == 0;
+        })) << town;
     }
 }
 
 TEST_F(BuiltDataFiles, FileListsHaveFixedLinesAndMapsTheirSizes) {
-    for (int number : {900, 901, 902, 903, 904, 905, 906, 907, 910, 911, 912, 913, 914, 915, 916, 917}) {
-        std::vector<uint8_t> list = ReadBytes(DataFile("scn\\scn" + std::to_string(number) + "_0.txt"));
+    for (int number :
+         {900, 901, 902, 903, 904, 905, 906, 907, 910, 911, 912, 913, 914, 915, 916, 917}) {
+        std::vector<uint8_t> list =
+            ReadBytes(DataFile("scn\\scn" + std::to_string(number) + "_0.txt"));
         ASSERT_EQ(list.size(), 2u + 36 * 960) << number;
         for (size_t line = 0; line < 960; ++line) {
             EXPECT_EQ(list[2 + 36 * line + 32], '\r');

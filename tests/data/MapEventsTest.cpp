@@ -146,7 +146,8 @@ public:
         while (!open.empty()) {
             Tile t = open.back();
             open.pop_back();
-            for (Tile step : {Tile{t.x + 1, t.y}, Tile{t.x - 1, t.y}, Tile{t.x, t.y + 1}, Tile{t.x, t.y - 1}}) {
+            for (Tile step :
+                 {Tile{t.x + 1, t.y}, Tile{t.x - 1, t.y}, Tile{t.x, t.y + 1}, Tile{t.x, t.y - 1}}) {
                 if (!seen.count(step) && Free(step)) {
                     seen.insert(step);
                     open.push_back(step);
@@ -184,20 +185,29 @@ TEST_P(MapEvents, EveryEventCanBeReachedFromEveryArrival) {
     BuiltMap map = testdata::LoadBuiltMap(number);
     Walker walker(map);
     for (const Tile& arrival : Arrivals().at(number)) {
-        SCOPED_TRACE("arrival (" + std::to_string(arrival.x) + ", " + std::to_string(arrival.y) + ")");
+        SCOPED_TRACE("arrival (" + std::to_string(arrival.x) + ", " + std::to_string(arrival.y) +
+                     ")");
         std::set<Tile> reach = walker.Reach(arrival);
         ASSERT_FALSE(reach.empty()) << "the arrival tile is blocked";
+        // There the camera's placement and its scrolling rule disagree by a tile.
+        EXPECT_NE(arrival.x, map.width - 14);
+        EXPECT_NE(arrival.y, map.height - 8);
         for (const Event& event : Events()) {
             if (event.map != number) continue;
             for (int object : event.objects) {
                 Tile at{};
-                ASSERT_TRUE(map.Start(object, at.x, at.y)) << event.what << " object " << object << " has no start";
+                ASSERT_TRUE(map.Start(object, at.x, at.y))
+                    << event.what << " object " << object << " has no start";
                 if (event.trigger == Trigger::StepOn) {
-                    EXPECT_EQ(map.objects[object][kTriggerByte], 1) << "exit " << object << " is not step-on";
-                    EXPECT_TRUE(reach.count(at)) << event.what << " object " << object << " cannot be reached";
-                    EXPECT_FALSE(at.x == arrival.x && at.y == arrival.y) << "arrival on exit " << object;
+                    EXPECT_EQ(map.objects[object][kTriggerByte], 1)
+                        << "exit " << object << " is not step-on";
+                    EXPECT_TRUE(reach.count(at))
+                        << event.what << " object " << object << " cannot be reached";
+                    EXPECT_FALSE(at.x == arrival.x && at.y == arrival.y)
+                        << "arrival on exit " << object;
                 } else {
-                    EXPECT_TRUE(CanFace(reach, at)) << event.what << " object " << object << " cannot be faced";
+                    EXPECT_TRUE(CanFace(reach, at))
+                        << event.what << " object " << object << " cannot be faced";
                 }
             }
         }
@@ -205,8 +215,8 @@ TEST_P(MapEvents, EveryEventCanBeReachedFromEveryArrival) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltMaps, MapEvents,
-                         testing::Values(900, 901, 902, 903, 904, 905, 906, 907, 910, 911, 912,
-                                         913, 914, 915, 916, 917));
+                         testing::Values(900, 901, 902, 903, 904, 905, 906, 907, 910, 911, 912, 913,
+                                         914, 915, 916, 917));
 
 // Exits 38 and 39 of map 900 share their numbers with doors of map 901, which would open
 // in the frame of the arrival; they stand where the player cannot step.

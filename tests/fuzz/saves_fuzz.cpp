@@ -10,6 +10,13 @@
 
 namespace {
 
+void CheckSlotImage(const SaveSlotImage& s) {
+    for (const SlotCharacterEntry& c : s.characters) {
+        FuzzCheck(InRange(c.learnIndex, 0, kLearnEntries), "slot learn index");
+        FuzzCheck(InRange(c.learnedBase, 0, kLearnEntries), "slot learned base");
+    }
+}
+
 void CheckLiveState(const MapSceneEntity& scene) {
     const DataTables& d = scene.dataTables;
     const PlayState& p = scene.playState;
@@ -42,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CLoadFile loader(game->system, game->mapScene);
     constexpr int kSlot = 3;
     if (loader.ReadSaveFile(path, kSlot)) {
+        CheckSlotImage(game->mapScene->saveSlots[kSlot]);
         loader.ApplySaveSlot(kSlot);
         game->RecomputeCharacters();
         CheckLiveState(*game->mapScene);

@@ -9,8 +9,8 @@
 #include "engine/render/CLoadTex.h"
 #include "engine/render/TexturePixels.h"
 #include "platform/Files.h"
-#include "platform/Process.h"
 #include "platform/MessageBox.h"
+#include "platform/Process.h"
 #include "tests/render/PngFixture.h"
 
 namespace fs = std::filesystem;
@@ -21,8 +21,8 @@ class LoadTex : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("tavin_loadtex_" + std::to_string(platform::CurrentProcessIds().processId) +
-                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("tavin_loadtex_" + std::to_string(platform::CurrentProcessIds().processId) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         platform::SetMessageBoxSink([this](std::u16string_view text, std::u16string_view title) {
@@ -54,13 +54,13 @@ protected:
 TEST_F(LoadTex, EveryPaletteDepthGivesTheSameTexture) {
     auto twoColours = [](int x, int y) { return ((x / 3) ^ (y / 5)) & 1; };
     std::vector<uint16_t> reference;
-    ASSERT_TRUE(WriteTestPng(folder / "p8.png", 512, 512, PNG_COLOR_TYPE_PALETTE, 8, 2,
-                             twoColours));
+    ASSERT_TRUE(
+        WriteTestPng(folder / "p8.png", 512, 512, PNG_COLOR_TYPE_PALETTE, 8, 2, twoColours));
     ASSERT_TRUE(Texels("p8.png", reference));
     for (int depth : {1, 2, 4}) {
         const std::string name = "p" + std::to_string(depth) + ".png";
-        ASSERT_TRUE(WriteTestPng(folder / name, 512, 512, PNG_COLOR_TYPE_PALETTE, depth, 2,
-                                 twoColours));
+        ASSERT_TRUE(
+            WriteTestPng(folder / name, 512, 512, PNG_COLOR_TYPE_PALETTE, depth, 2, twoColours));
         std::vector<uint16_t> texels;
         ASSERT_TRUE(Texels(name, texels)) << depth;
         EXPECT_EQ(texels, reference) << "depth " << depth;
@@ -72,11 +72,16 @@ TEST_F(LoadTex, EveryPaletteDepthGivesTheSameTexture) {
     auto sixteen = [](int x, int y) { return (x + 3 * y) & 15; };
     ASSERT_TRUE(WriteTestPng(folder / "q4.png", 512, 512, PNG_COLOR_TYPE_PALETTE, 4, 16, sixteen));
     ASSERT_TRUE(WriteTestPng(folder / "q8.png", 512, 512, PNG_COLOR_TYPE_PALETTE, 8, 16, sixteen));
+    ASSERT_TRUE(
+        WriteTestPng(folder / "q8i.png", 512, 512, PNG_COLOR_TYPE_PALETTE, 8, 16, sixteen, true));
+    std::vector<uint16_t> interlaced;
+    ASSERT_TRUE(Texels("q8i.png", interlaced));
     std::vector<uint16_t> four;
     std::vector<uint16_t> eight;
     ASSERT_TRUE(Texels("q4.png", four));
     ASSERT_TRUE(Texels("q8.png", eight));
     EXPECT_EQ(four, eight);
+    EXPECT_EQ(interlaced, eight);
     EXPECT_TRUE(boxes.empty());
 }
 

@@ -134,7 +134,7 @@ TEST_F(ReSur, AFailingPictureRepeatsItsStepAndShowsItsBoxOnce) {
     EXPECT_FALSE(CReSur().Reload(0));
     EXPECT_EQ(CReSur::StagedStep(), 1);
     EXPECT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(g_pages.size(), 1u);       // the failed step rendered no page
+    EXPECT_EQ(g_pages.size(), 1u);            // the failed step rendered no page
     EXPECT_FALSE(Renderer().HasTexture(14));  // the slots after it were not processed
     WritePicture("late.png");
     EXPECT_TRUE(CReSur().Reload(0));

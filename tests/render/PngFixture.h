@@ -11,7 +11,7 @@
 // sample of each channel (palette index, grey level). False when it cannot be written.
 template <typename Value>
 bool WriteTestPng(const std::filesystem::path& path, int width, int height, int colourType,
-                  int bitDepth, int paletteSize, Value value) {
+                  int bitDepth, int paletteSize, Value value, bool interlaced = false) {
     std::FILE* file = std::fopen(path.string().c_str(), "wb");
     if (file == nullptr) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -23,8 +23,8 @@ bool WriteTestPng(const std::filesystem::path& path, int width, int height, int 
     }
     png_init_io(png, file);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
-                 bitDepth, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+                 bitDepth, colourType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_color> palette(static_cast<size_t>(paletteSize));
     for (int i = 0; i < paletteSize; ++i) {
         palette[static_cast<size_t>(i)] = {static_cast<png_byte>(i * 16 + 15),
@@ -33,14 +33,16 @@ bool WriteTestPng(const std::filesystem::path& path, int width, int height, int 
     }
     if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette.data(), paletteSize);
     png_write_info(png, info);
-    const int channels = colourType == PNG_COLOR_TYPE_RGB         ? 3
-                         : colourType == PNG_COLOR_TYPE_RGB_ALPHA ? 4
+    const int channels = colourType == PNG_COLOR_TYPE_RGB          ? 3
+                         : colourType == PNG_COLOR_TYPE_RGB_ALPHA  ? 4
                          : colourType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
                                                                    : 1;
     if (bitDepth < 8) png_set_packing(png);
+    const int passes = interlaced ? png_set_interlace_handling(png) : 1;
     const int bytesPerSample = bitDepth == 16 ? 2 : 1;
     std::vector<png_byte> row(static_cast<size_t>(width * channels * bytesPerSample));
-    for (int y = 0; y < height; ++y) {
+    for (int line = 0; line < height * passes; ++line) {
+        const int y = line % height;
         for (int x = 0; x < width; ++x) {
             for (int c = 0; c < channels; ++c) {
                 const size_t at = static_cast<size_t>((x * channels + c) * bytesPerSample);

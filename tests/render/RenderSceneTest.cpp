@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/Program.h"
 #include "engine/System.h"
 #include "platform/MessageBox.h"
 #include "tests/render/RenderFixture.h"
@@ -104,8 +105,8 @@ protected:
         const struct {
             uint32_t colour;
             int mode;
-        } blends[] = {{0x80FFFFFF, 0}, {0xFFFF4040, 0}, {0xFF808080, 1}, {0x40FF0000, 2},
-                      {0x60FF8000, 1}};
+        } blends[] = {
+            {0x80FFFFFF, 0}, {0xFFFF4040, 0}, {0xFF808080, 1}, {0x40FF0000, 2}, {0x60FF8000, 1}};
         for (int i = 0; i < 5; ++i) {
             SpriteRecord s = Sprite(220 + i * 160, 500, 128, 10);
             s.colour = blends[i].colour, s.blendMode = blends[i].mode;
@@ -187,6 +188,61 @@ TEST_F(RenderScene, AHungDeviceIsRecreatedWithItsBox) {
     EXPECT_EQ(Renderer().CheckDeviceLost(), GrResult::Ok);
     EXPECT_EQ(Renderer().Render(), GrResult::Ok);
     platform::SetMessageBoxSink(nullptr);
+    MakeTextures();
+}
+
+// A back buffer of another shape shows the 16:9 picture centred between black bars.
+TEST_F(RenderScene, OtherShapesAreLetterboxed) {
+    const struct {
+        int width, height;
+        int left, top;  // the picture's corner
+    } cases[] = {{1280, 1000, 0, 140}, {1600, 720, 160, 0}};
+    platform::Window* mainWindow = g_mainWindow;
+    for (const auto& c : cases) {
+        platform::Window window;
+        ASSERT_TRUE(window.Create(u"Tavin", u"Nalo", c.width + 16, c.height + 39));
+        Renderer().ReleaseAll();
+        g_mainWindow = &window;
+        ASSERT_EQ(Renderer().CreateDevice(), 1);
+        platform::DibSection white = IndexedBitmap([](int, int) { return 1; });
+        white.colourTable[1] = {255, 255, 255, 0};
+        Renderer().CreateTextureRgbaFromIndexed(11, &white);
+        Renderer().ClearSprites();
+        SpriteRecord s = Sprite(0, 0, 0, 11);
+        s.width = 1280, s.height = 720;
+        Renderer().DrawSprite(&s);
+        int w = 0, h = 0;
+        const std::vector<uint8_t> f = RenderAndCapture(w, h);
+        Renderer().ReleaseAll();
+        window.Destroy();
+        ASSERT_EQ(w, c.width);
+        ASSERT_EQ(h, c.height);
+        auto at = [&](int x, int y) { return f[(static_cast<size_t>(y) * w + x) * 4]; };
+        EXPECT_EQ(at(c.left, c.top), 255) << c.width;
+        EXPECT_EQ(at(w - 1 - c.left, h - 1 - c.top), 255) << c.width;
+        if (c.top > 0) {
+            EXPECT_EQ(at(w / 2, c.top - 1), 0);
+            EXPECT_EQ(at(w / 2, h - c.top), 0);
+        } else {
+            EXPECT_EQ(at(c.left - 1, h / 2), 0);
+            EXPECT_EQ(at(w - c.left, h / 2), 0);
+        }
+    }
+    g_mainWindow = mainWindow;
+    ASSERT_EQ(Renderer().CreateDevice(), 1);
+    MakeTextures();
+}
+
+TEST_F(RenderScene, AMissingShaderFileFailsCreation) {
+    namespace fs = std::filesystem;
+    const fs::path empty = Folder() / "empty";
+    fs::create_directories(empty);
+    fs::current_path(empty);
+    Renderer().ReleaseAll();
+    EXPECT_EQ(Renderer().CreateDevice(), -1);
+    Renderer().ReleaseAll();
+    fs::current_path(Folder());
+    ASSERT_EQ(Renderer().CreateDevice(), 1);
     MakeTextures();
 }
 

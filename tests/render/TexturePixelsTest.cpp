@@ -64,7 +64,7 @@ TEST(TexturePixels, Bitmap32BlackIsTransparent) {
     dib.Allocate(3, 2, 32);
     uint8_t* top = dib.RowFromTop(0);
     top[4] = 1, top[5] = 2, top[6] = 3;  // pixel 1: bytes 0, 1, 2 as red, green, blue
-    top[8 + 3] = 99;                      // pixel 2: only byte 3 set: still transparent
+    top[8 + 3] = 99;                     // pixel 2: only byte 3 set: still transparent
     std::vector<uint8_t> rgba;
     tp::RgbaFromBitmap32(dib, 3, 2, rgba);
     EXPECT_EQ(rgba[3], 0);

@@ -171,20 +171,3 @@ TEST_F(CharacterStats, RecomputeKeepsCurrentValuesAndTeachesTheParty) {
     EXPECT_EQ(game.CumulativeExp(3), 10);
     EXPECT_EQ(game.CumulativeExp(200), 637098 + 2 * 99 * 99);
 }
-
-TEST_F(CharacterStats, HugeGrowthAndItemPowersStopAtTheIntRange) {
-    CharacterRecord& c = Scene().characters[40];
-    ItemRecord* items = Scene().dataTables.items;
-    c.level = 99;
-    c.growth[0] = INT32_MAX;
-    c.growth[2] = INT32_MIN;
-    items[5].power = INT32_MAX;
-    items[6].power = INT32_MIN;
-    for (int slot = 0; slot < 5; ++slot) c.equipment[slot] = slot == 0 ? 5 : 6;
-    DeriveCharacterStats(c, items);
-    EXPECT_EQ(c.strength, INT32_MAX);
-    EXPECT_EQ(c.attack, INT32_MAX);
-    EXPECT_EQ(c.vitality, INT32_MIN);
-    EXPECT_EQ(c.maxHp, INT32_MIN);
-    EXPECT_EQ(c.defence, INT32_MIN);
-}

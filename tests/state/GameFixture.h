@@ -11,11 +11,15 @@
 class GameFixture : public ::testing::Test {
 protected:
     GameFixture() {
+        g_game = &game;
         game.system->runtime.audioUnavailable = 1;
         platform::CopyText(game.system->runtime.dataRoot, kPathCapacity, folder.gamePath());
         platform::CopyText(game.system->runtime.programFolder, kPathCapacity, folder.gamePath());
     }
-    ~GameFixture() override { game.ReleaseMembers(); }
+    ~GameFixture() override {
+        game.ReleaseMembers();
+        g_game = nullptr;
+    }
 
     MapSceneEntity& Scene() { return *game.mapScene; }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/CReSur.h"
 #include "support/MessageBoxLog.h"
 #include "tests/state/GameFixture.h"
 
@@ -53,6 +54,13 @@ class GameInitialize : public GameFixture {
 protected:
     void WriteDataFolder() {
         for (const char* file : kDataFiles) folder.Write(file, Utf16Bytes("AB\r\n"));
+        // Pictures the staged load leaves empty: "null0000.png" in 16 characters a line.
+        std::string list;
+        for (int slot = 0; slot < 160; ++slot) list += std::string("null0000.png\0\0\0\0\r\n", 18);
+        folder.Write("grp/grp_0003.txt", Utf16Bytes(list));
+        CReSur::ResetForTest();
+        // No leader whose field sheet the opening picture step would load.
+        Scene().playState.absentFlags[0] = 1;
     }
 };
 
@@ -108,4 +116,16 @@ TEST_F(GameInitialize, SoundListIsReadOnlyWhenOggSoundCanPlay) {
     const std::vector<ShownBox> expected = {
         {(folder.gamePath() + u"ogg\\ogg_0000.txt") + u" ファイルが見つかりません", u"Message"}};
     EXPECT_EQ(log.boxes, expected);
+}
+
+TEST_F(GameInitialize, FailedOpeningPictureStepEndsWithItsBox) {
+    WriteDataFolder();
+    std::string list = "grp\\grp_0000.png\r\n";  // a picture the data folder lacks
+    for (int slot = 1; slot < 160; ++slot) list += std::string("null0000.png\0\0\0\0\r\n", 18);
+    folder.Write("grp/grp_0003.txt", Utf16Bytes(list));
+    MessageBoxLog log;
+    EXPECT_FALSE(game.Initialize());
+    ASSERT_FALSE(log.boxes.empty());
+    const ShownBox last = {u"失敗しました。4", u"Error"};
+    EXPECT_EQ(log.boxes.back(), last);
 }

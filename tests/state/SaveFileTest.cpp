@@ -182,6 +182,7 @@ TEST_F(SaveFiles, MissingFileIsReportedAndLeavesTheImage) {
 TEST_F(SaveFiles, OutOfRangeValuesAreNeverUsedAsIndexes) {
     std::vector<uint8_t> b(65536, 0);
     b[0] = 255;                               // level
+    Put32(b, 1, 0x80000000);                  // experience: the lowest int
     Put32(b, 37, 5000);                       // equipment id
     Put32(b, 58, static_cast<uint32_t>(-7));  // learn index
     Put32(b, 62, 1000000000);                 // learned base
@@ -220,6 +221,8 @@ TEST_F(SaveFiles, OutOfRangeValuesAreNeverUsedAsIndexes) {
     FillExpTables(Scene().dataTables);
     EXPECT_TRUE(game.RecomputeCharacters());
     EXPECT_EQ(ExpToNextLevel(Scene().dataTables, Scene().characters[0]), 0);
+    Scene().characters[0].level = 1;  // 2 - (-2^31) wraps as 32-bit arithmetic does
+    EXPECT_EQ(ExpToNextLevel(Scene().dataTables, Scene().characters[0]), INT32_MIN + 2);
 }
 
 namespace {

@@ -15,9 +15,10 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# A program folder of its own: the executable, its shaders, "dir.txt".
+# A program folder of its own: the executable, its shaders, the data folder, "dir.txt".
 cp "$exe" "$work/tavin"
 for f in "$(dirname "$exe")"/*.cso; do [ -e "$f" ] && cp "$f" "$work/"; done
+ln -s "$(cd "$(dirname "$exe")" && pwd)/data" "$work/data"
 printf '\xff\xfed\x00a\x00t\x00a\x00\\\x00' > "$work/dir.txt"
 touch -d '2000-01-01' "$work/dir.txt"
 

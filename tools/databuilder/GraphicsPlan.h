@@ -50,18 +50,18 @@ constexpr int kExitMarker = 26;  // transparent step-on marker
 constexpr int kEventGatekeeper = 86;  // the two guards of the home town
 constexpr int kEventPasserA = 64;     // people who step aside in the market town
 constexpr int kEventPasserB = 67;
-constexpr int kEventWanderer = 74;    // a townsman who walks about once the party has joined
-constexpr int kEventShopkeeper = 128; // the second counters of the market town
+constexpr int kEventWanderer = 74;     // a townsman who walks about once the party has joined
+constexpr int kEventShopkeeper = 128;  // the second counters of the market town
 
 // Every graphic number the sample data uses, for the sheet painter.
-constexpr int kAllUsed[] = {kHero40,        kInvisible,      kHero41,          kHero42,
-                            kHero43,        kHero44,         kMan,             kWoman,
-                            kOldMan,        kChild,          kShopkeeper,      kInnkeeper,
-                            kGuard,         kPriest,         kMerchant,        kFarmer,
-                            kSoldier,       kSage,           kCat,             kDog,
-                            kChestClosed,   kChestOpen,      kDoorClosed,      kDoorOpen,
-                            kBossMonster,   kSign,           kExitMarker,      kEventGatekeeper,
-                            kEventPasserA,  kEventPasserB,   kEventWanderer,   kEventShopkeeper};
+constexpr int kAllUsed[] = {kHero40,       kInvisible,    kHero41,        kHero42,
+                            kHero43,       kHero44,       kMan,           kWoman,
+                            kOldMan,       kChild,        kShopkeeper,    kInnkeeper,
+                            kGuard,        kPriest,       kMerchant,      kFarmer,
+                            kSoldier,      kSage,         kCat,           kDog,
+                            kChestClosed,  kChestOpen,    kDoorClosed,    kDoorOpen,
+                            kBossMonster,  kSign,         kExitMarker,    kEventGatekeeper,
+                            kEventPasserA, kEventPasserB, kEventWanderer, kEventShopkeeper};
 
 }  // namespace graphics
 

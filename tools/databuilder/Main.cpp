@@ -21,13 +21,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // "dir.txt": the mark and the data folder's name, no line end, no terminator.
-void WriteDirFile(const fs::path& gameDir) { WriteGameFile(gameDir, "dir.txt", Utf16File(u"data\\")); }
+void WriteDirFile(const fs::path& gameDir) {
+    WriteGameFile(gameDir, "dir.txt", Utf16File(u"data\\"));
+}
 
 // "Game.ini": the built-in defaults, but with music and effects audible.
 void WriteSettings(const fs::path& gameDir) {
     constexpr int kMusicStep = 10, kEffectStep = 12;  // of 20
     Bytes ini(40);
-    const int defaults[24] = {0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1, 0, 1, 0, 1, 1, 1};
+    const int defaults[24] = {0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0,
+                              0, 1, 0, 0, 1, 1, 0, 1, 0, 1, 1, 1};
     for (int i = 0; i < 24; ++i) ini.Put8(i, defaults[i]);
     ini.PutFloat(5, 1e-6f);
     ini.Put8(34, kMusicStep);
@@ -57,7 +60,8 @@ void BuildMediaHalf(const fs::path& dataDir) {
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <content folder> <game folder> <test data folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <content folder> <game folder> <test data folder>\n",
+                     argv[0]);
         return 2;
     }
     try {

@@ -84,6 +84,9 @@ uint16_t Tile(const TableRow& row, size_t column) {
     std::string name = CellText(row, column);
     auto found = TileNames().find(name);
     if (found == TileNames().end()) throw BuildError(row.where + ": unknown tile \"" + name + "\"");
+    // A catalogue entry at cell (0, 0) would be value 0, which the game draws as nothing.
+    if (name != "-" && found->second == 0)
+        throw BuildError(row.where + ": tile \"" + name + "\" is value 0");
     return found->second;
 }
 
@@ -93,8 +96,8 @@ std::map<char, LegendEntry> ReadLegend(const fs::path& path) {
     for (const TableRow& row : ReadTable(path)) {
         std::string key = CellText(row, 0);
         if (key.size() != 1) throw BuildError(row.where + ": a legend key is one character");
-        LegendEntry entry{Tile(row, 1), Tile(row, 2), Tile(row, 3), Tile(row, 4), Tile(row, 5),
-                          CellInt(row, 6)};
+        LegendEntry entry{Tile(row, 1), Tile(row, 2), Tile(row, 3),
+                          Tile(row, 4), Tile(row, 5), CellInt(row, 6)};
         if (entry.collision < 0 || entry.collision > 2) throw BuildError(row.where + ": collision");
         legend[key[0]] = entry;
     }
@@ -110,19 +113,32 @@ struct PhaseRecord {
 const std::map<std::string, int>& LookNames() {
     using namespace graphics;
     static const std::map<std::string, int> names = {
-        {"hero", kHero40},         {"man", kMan},
-        {"woman", kWoman},         {"old_man", kOldMan},
-        {"child", kChild},         {"shopkeeper", kShopkeeper},
-        {"innkeeper", kInnkeeper}, {"guard", kGuard},
-        {"priest", kPriest},       {"merchant", kMerchant},
-        {"farmer", kFarmer},       {"soldier", kSoldier},
-        {"sage", kSage},           {"cat", kCat},
-        {"dog", kDog},             {"boss", kBossMonster},
-        {"sign", kSign},           {"gatekeeper", kEventGatekeeper},
-        {"passer_a", kEventPasserA}, {"passer_b", kEventPasserB},
-        {"wanderer", kEventWanderer}, {"second_shopkeeper", kEventShopkeeper},
-        {"hero41", kHero41},       {"hero42", kHero42},
-        {"hero43", kHero43},       {"hero44", kHero44},
+        {"hero", kHero40},
+        {"man", kMan},
+        {"woman", kWoman},
+        {"old_man", kOldMan},
+        {"child", kChild},
+        {"shopkeeper", kShopkeeper},
+        {"innkeeper", kInnkeeper},
+        {"guard", kGuard},
+        {"priest", kPriest},
+        {"merchant", kMerchant},
+        {"farmer", kFarmer},
+        {"soldier", kSoldier},
+        {"sage", kSage},
+        {"cat", kCat},
+        {"dog", kDog},
+        {"boss", kBossMonster},
+        {"sign", kSign},
+        {"gatekeeper", kEventGatekeeper},
+        {"passer_a", kEventPasserA},
+        {"passer_b", kEventPasserB},
+        {"wanderer", kEventWanderer},
+        {"second_shopkeeper", kEventShopkeeper},
+        {"hero41", kHero41},
+        {"hero42", kHero42},
+        {"hero43", kHero43},
+        {"hero44", kHero44},
     };
     return names;
 }
@@ -159,7 +175,10 @@ PhaseRecord ObjectRecord(const std::vector<std::string>& words, const std::strin
         record.eventEnabled = 1;
         record.turnToTalker = 1;
     } else if (kind == "hidden") {
+        // Invisible until the story gives it a look; then it talks like a person.
         record.trigger = 1;
+        record.restoreFacing = 1;
+        record.turnToTalker = 1;
     } else {
         throw BuildError(where + ": unknown object kind \"" + kind + "\"");
     }
@@ -221,6 +240,9 @@ MapSource ReadMap(const fs::path& path) {
             if (x < 0 || y < 0 || x >= map.width || y >= map.height) {
                 throw BuildError(line.where + ": object outside the map");
             }
+            for (const auto& start : map.starts) {
+                if (start[0] == id) throw BuildError(line.where + ": object placed twice");
+            }
             map.objects[id] = ObjectRecord(words, line.where);
             map.starts.push_back({id, x, y});
         } else if (words[0] == "formation" && words.size() >= 3 && words.size() <= 8) {
@@ -255,8 +277,10 @@ Bytes CellFile(const MapSource& map, const std::map<char, LegendEntry>& legend,
         for (size_t x = 0; x < w; ++x) {
             auto found = legend.find(map.rows[y][x]);
             if (found == legend.end()) {
-                throw BuildError(where + ": row " + std::to_string(y) + " uses a character "
-                                 "missing from the legend: '" + map.rows[y][x] + "'");
+                throw BuildError(where + ": row " + std::to_string(y) +
+                                 " uses a character "
+                                 "missing from the legend: '" +
+                                 map.rows[y][x] + "'");
             }
             const LegendEntry& entry = found->second;
             put(kGroundPlane, x, y, entry.ground);
@@ -267,7 +291,14 @@ Bytes CellFile(const MapSource& map, const std::map<char, LegendEntry>& legend,
             put(kCollisionPlane, x, y, static_cast<uint16_t>(entry.collision));
         }
     }
-    for (const auto& [id, x, y] : map.starts) put(kStartPlane, x, y, static_cast<uint16_t>(id + 1));
+    std::vector<bool> taken(planeSize, false);
+    for (const auto& [id, x, y] : map.starts) {
+        // One start cell holds one object, and an object starts on one cell.
+        size_t cell = static_cast<size_t>(y) * w + x;
+        if (taken[cell]) throw BuildError(where + ": two objects start on one cell");
+        taken[cell] = true;
+        put(kStartPlane, x, y, static_cast<uint16_t>(id + 1));
+    }
     return bytes;
 }
 
@@ -275,8 +306,9 @@ Bytes PhaseFile(const MapSource& map) {
     Bytes bytes(256 * kObjectCount);
     for (int k = 0; k < kObjectCount; ++k) {
         const PhaseRecord& r = map.objects[k];
-        const int fields[9] = {r.graphic,      r.drawStyle,    r.facing,    r.movement, r.restoreFacing,
-                               r.eventEnabled, r.turnToTalker, r.frameMode, r.trigger};
+        const int fields[9] = {r.graphic,      r.drawStyle,     r.facing,
+                               r.movement,     r.restoreFacing, r.eventEnabled,
+                               r.turnToTalker, r.frameMode,     r.trigger};
         for (int f = 0; f < 9; ++f) bytes.Put8(256 * k + f, fields[f]);
     }
     return bytes;
@@ -296,7 +328,9 @@ void PutMonsterLook(Bytes& bytes, size_t record, int slot, int kind, const std::
         picture = monsters::kBossPicture;
         size = monsters::kSizeLarge;
     }
-    if (picture < 0) throw BuildError(where + ": monster kind " + std::to_string(kind) + " is not a real monster");
+    if (picture < 0)
+        throw BuildError(where + ": monster kind " + std::to_string(kind) +
+                         " is not a real monster");
     bytes.Put16(record + 16 + 2 * slot, picture);
     bytes.Put16(record + 32 + 2 * slot, size);
     bytes.Put16(record + 48 + 2 * slot, 0);

@@ -42,7 +42,7 @@ std::u16string ToUtf16(std::string_view utf8) {
     size_t i = 0;
     while (i < utf8.size()) {
         auto lead = static_cast<unsigned char>(utf8[i]);
-        int extra = lead < 0x80            ? 0
+        int extra = lead < 0x80           ? 0
                     : (lead >> 5) == 0x06 ? 1
                     : (lead >> 4) == 0x0E ? 2
                     : (lead >> 3) == 0x1E ? 3

@@ -42,10 +42,10 @@ void PutCharacter(Bytes& save, int id, const SavedCharacter& c) {
     save.Put32(at + 9, c.hp);
     save.Put32(at + 13, c.en);
     save.Put32(at + 17, c.mp);
-    const int bytes[16] = {c.growth[0], c.growth[1],    c.growth[2],   c.growth[3],
-                           c.hitRate,   c.evasion,      c.magicHitRate, c.magicEvasion,
-                           c.criticalRate, c.status[0], c.status[1],   c.status[2],
-                           c.status[3], c.status[4],    c.status[5],   c.status[6]};
+    const int bytes[16] = {c.growth[0],    c.growth[1], c.growth[2],    c.growth[3],
+                           c.hitRate,      c.evasion,   c.magicHitRate, c.magicEvasion,
+                           c.criticalRate, c.status[0], c.status[1],    c.status[2],
+                           c.status[3],    c.status[4], c.status[5],    c.status[6]};
     for (int k = 0; k < 16; ++k) save.Put8(at + 21 + k, bytes[k]);
     for (int k = 0; k < 5; ++k) save.Put32(at + 37 + 4 * k, c.equipment[k]);
     save.Put8(at + 57, c.backRow);
@@ -60,11 +60,8 @@ void PutCharacter(Bytes& save, int id, const SavedCharacter& c) {
 // The five heroes as the new game starts them, a few levels on; stats follow heroes.tsv.
 std::array<SavedCharacter, 5> Heroes(int level) {
     std::array<SavedCharacter, 5> heroes;
-    const std::array<std::array<int, 4>, 5> growth = {{{24, 12, 16, 10},
-                                                       {10, 13, 12, 18},
-                                                       {28, 9, 18, 7},
-                                                       {18, 14, 14, 15},
-                                                       {20, 16, 15, 12}}};
+    const std::array<std::array<int, 4>, 5> growth = {
+        {{24, 12, 16, 10}, {10, 13, 12, 18}, {28, 9, 18, 7}, {18, 14, 14, 15}, {20, 16, 15, 12}}};
     const std::array<std::array<int, 5>, 5> equipment = {{{21, 31, 41, 51, 0},
                                                           {101, 0, 41, 51, 61},
                                                           {81, 31, 41, 51, 0},
@@ -156,8 +153,10 @@ SaveGame LongInventory() {
     game.tileY = 26;
     game.gold = 999999;
     game.inventory.clear();
-    // Every item there is, alternating one and ninety-nine; 147 cannot be thrown away.
-    for (int item = 1; item <= 200 && game.inventory.size() < 200; ++item) {
+    // Every item the sample has (1..20, then nine of each ten up to 119), alternating one
+    // and ninety-nine; 147 cannot be thrown away.
+    for (int item = 1; item < 120; ++item) {
+        if (item > 20 && item % 10 == 0) continue;
         game.inventory.push_back({item, item % 2 == 1 ? 1 : 99});
     }
     game.inventory.push_back({147, 1});

@@ -153,7 +153,8 @@ void WriteTalk(const fs::path& content, const fs::path& dataDir) {
     std::string where;
     auto flush = [&] {
         if (block < 0) return;
-        if (block >= static_cast<int>(kBlocks)) throw BuildError(where + ": block number too large");
+        if (block >= static_cast<int>(kBlocks))
+            throw BuildError(where + ": block number too large");
         if (!blocks[block].empty()) throw BuildError(where + ": block used twice");
         blocks[block] = TextBlock(block, page, where);
     };

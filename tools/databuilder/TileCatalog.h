@@ -6,9 +6,7 @@
 
 namespace tiles {
 
-constexpr uint16_t Cell(int row, int column) {
-    return static_cast<uint16_t>((row << 8) | column);
-}
+constexpr uint16_t Cell(int row, int column) { return static_cast<uint16_t>((row << 8) | column); }
 
 // Sheet 0 (texture slot 160): ground, drawn opaque on planes 0 and 4.
 namespace ground {
@@ -41,8 +39,8 @@ constexpr uint16_t kBlack = Cell(4, 0);  // outside a building's rooms
 // the four neighbouring columns starting at the value (rows 0..7 change every 12
 // frames, rows 8 and below every 3).
 namespace animated {
-constexpr uint16_t kWater = Cell(0, 0);
-constexpr uint16_t kWaterShore = Cell(0, 4);
+constexpr uint16_t kWater = Cell(0, 4);  // value 0 would be no tile: columns 0..3 unused
+constexpr uint16_t kWaterShore = Cell(0, 8);
 constexpr uint16_t kLava = Cell(1, 0);
 constexpr uint16_t kTorch = Cell(8, 0);
 constexpr uint16_t kFountain = Cell(8, 4);
@@ -50,7 +48,7 @@ constexpr uint16_t kFountain = Cell(8, 4);
 
 // Sheet 2 (slot 162): things on the ground, opaque, planes 3 and 7 (transparent around).
 namespace props {
-constexpr uint16_t kTreeTrunk = Cell(0, 0);
+constexpr uint16_t kTreeTrunk = Cell(0, 8);  // not (0, 0): value 0 is no tile
 constexpr uint16_t kBush = Cell(0, 1);
 constexpr uint16_t kRock = Cell(0, 2);
 constexpr uint16_t kSign = Cell(0, 3);
@@ -67,14 +65,14 @@ constexpr uint16_t kStalagmite = Cell(1, 4);
 
 // Sheet 3 (slot 163): half-transparent ground overlays, planes 2, 6, 8 and 9.
 namespace overlays {
-constexpr uint16_t kShadow = Cell(0, 0);
+constexpr uint16_t kShadow = Cell(0, 3);  // not (0, 0): value 0 is no tile
 constexpr uint16_t kPuddle = Cell(0, 1);
 constexpr uint16_t kMist = Cell(0, 2);
 }  // namespace overlays
 
 // Sheet 4 (slot 164): drawn over the field objects, plane 10.
 namespace upper {
-constexpr uint16_t kTreeTop = Cell(0, 0);
+constexpr uint16_t kTreeTop = Cell(0, 3);  // not (0, 0): value 0 is no tile
 constexpr uint16_t kRoofOverhang = Cell(0, 1);
 constexpr uint16_t kArchTop = Cell(0, 2);
 }  // namespace upper

@@ -27,6 +27,11 @@ void DrawHairTop(Canvas& c, float cx, float cy, float rx, float ry, const Look& 
             break;
         case Hair::Hood:
             c.Ellipse(cx, cy - ry * 0.1f, rx * 1.2f, ry * 1.15f, look.hair);
+            if (facing != Facing::Up) {
+                // The face shows through the hood's opening.
+                float shift = facing == Facing::Left ? -0.3f : facing == Facing::Right ? 0.3f : 0.0f;
+                c.Ellipse(cx + shift * rx, cy + ry * 0.15f, rx * 0.72f, ry * 0.7f, look.skin);
+            }
             break;
         case Hair::Helmet:
             c.Ellipse(cx, cy - ry * 0.25f, rx * 1.1f, ry * 0.85f, look.hair);
@@ -84,7 +89,7 @@ Look HeroLook(int id) {
             return {kSkin, {240, 220, 120}, {245, 245, 250}, {210, 210, 230}, {160, 140, 100},
                     {220, 60, 70}, Hair::Long, true, false, 1.0f};
         case 44:  // scout
-            return {kSkin, {40, 40, 50}, {60, 60, 70}, {40, 40, 50}, {30, 30, 30}, {200, 60, 60},
+            return {kSkin, {60, 100, 120}, {50, 90, 110}, {60, 60, 80}, {40, 35, 35}, {220, 70, 60},
                     Hair::Hood, false, false, 0.95f};
         default:  // a foe soldier
             return {{210, 170, 140}, {120, 30, 30}, {150, 40, 40}, {70, 60, 60}, {50, 40, 40},

@@ -1,4 +1,5 @@
 // The music: a few short songs with an intro bar and a looping body, and the sound list.
+#include <algorithm>
 #include <cstdio>
 
 #include "tools/databuilder/media/Noise.h"
@@ -151,12 +152,16 @@ Rendered RenderSong(const Song& s) {
         // Melody (not in the intro).
         if (intro) continue;
         const int* motif = (i % 4) < 2 ? motifA : motifB;
+        // Every fourth bar closes its phrase: half a bar of the motif, then the chord's root.
+        const bool closing = i % 4 == 3;
         for (int k = 0; k < 8; ++k) {
-            if (motif[k] == -99) continue;
+            int step = closing && k == 4 ? 0 : motif[k];
+            if (step == -99 || (closing && k > 4)) continue;
             int length = 1;
             while (k + length < 8 && motif[k + length] == -99) ++length;
-            if (i % 4 == 3 && k == 6) length = 2;
-            int note = s.root + 12 + ScaleNote(s.minor, degree + motif[k]);
+            if (closing && k < 4) length = std::min(length, 4 - k);
+            if (closing && k == 4) length = 4;
+            int note = s.root + 12 + ScaleNote(s.minor, degree + step);
             Voice v{s.lead, NoteFrequency(note), 0, length * 30.0f / s.bpm * 0.9f, s.leadGain,
                     k % 2 ? 0.15f : -0.15f, s.lead == Wave::Square || s.lead == Wave::Pulse25 ? 4000.0f : 0.0f,
                     s.leadVibrato, {0.01f, 0.1f, 0.6f, 0.08f}, 1};

@@ -1,0 +1,172 @@
+// Game::FieldFrame: one frame of the field in its fixed order: input and the encounter
+// countdown at rest, events, the objects' decisions and movement, fades, the draw list,
+// the battle start, drawing, windows, the scene request and the fade quad.
+#include "engine/Game.h"
+#include "engine/System.h"
+#include "engine/render/CDx_Gr.h"
+#include "engine/render/CReSur.h"
+#include "field/CBGVuDX.h"
+#include "field/CDungeon.h"
+#include "field/CObjectVuDX.h"
+#include "field/FieldFrameSteps.h"
+#include "state/MapSceneEntity.h"
+
+namespace {
+
+bool InRange(int32_t phase, int low, int high) { return phase >= low && phase <= high; }
+
+constexpr int kMessageGlyphSlots = 800;
+
+// Step 3: keys, collision, camera, map settings and the countdown, with the player at rest.
+void InputStep(Game& game, CObjectVuDX& objects, CBGVuDX& layers) {
+    PlayState& play = *game.mapScene->GetPlayState();
+    // CMenuVuDX::HandleFieldMenuInput once the field menu lands.
+    objects.ReadPlayerInput();
+    objects.CheckCollision(0);
+    layers.UpdateCamera();
+    const bool mapEntryFrame = play.mapSettingsPending == 1;
+    if (mapEntryFrame) CDungeon().ApplyMapSettings(play.mapId);
+    if (play.encountersEnabled == 1 && play.encounterLatch == 0) {
+        field::CountEncounterStep(play, mapEntryFrame);
+    }
+}
+
+// Step 7.1: what an object at rest does next.
+void Decide(Game& game, CObjectVuDX& objects, int i, bool onScreen) {
+    const MapSceneEntity& scene = *game.mapScene;
+    const FieldObject& o = scene.fieldObjects[i];
+    const FieldObjectPhase& b = o.phases[scene.playState.storyPhase];
+    const MenuState& menu = scene.menuState;
+    MoveCommand command{};
+    command.object = i;
+    command.facing = b.initialFacing;
+    command.movementKind = static_cast<int32_t>(MovementKind::Stand);
+    if (o.absent != 0 || InRange(menu.menuPhase, 1, 8)) {
+        objects.DecideMove(command);
+        return;
+    }
+    if (InRange(menu.shopPhase, 1, 8)) {
+        // CMenuVuDX::FaceEachOther once the message window lands.
+        objects.DecideMove(command);
+        return;
+    }
+    if (!onScreen) return;
+    const MessageTextState& text = scene.dataTables.messageTextState;
+    const bool talkingTo = InRange(menu.messagePhase, 1, 8) && text.talkInProgress != 0 &&
+                           i == text.touchedObject;
+    // When talkingTo: CMenuVuDX::FaceEachOther once the message window lands.
+    if (!talkingTo) command.movementKind = b.movementKind;
+    command.restProgress = 48;
+    command.restCurveIndex = 65;
+    objects.DecideMove(command);
+    objects.CheckCollision(i);
+}
+
+// Steps 5..7: the player's movement, then every other object's decision and movement.
+void MoveObjects(Game& game, CObjectVuDX& objects) {
+    MapSceneEntity& scene = *game.mapScene;
+    PlayState& play = scene.playState;
+    const ScreenSettings& screen = *game.system->GetScreenSettings();
+    FieldObject& p = scene.fieldObjects[0];
+
+    p.baseSpeed = 3;
+    p.animDivisor = 1;
+    objects.MoveStep(0);
+    objects.AdvanceWalkFrame(0);
+    for (int i = 1; i < kFieldObjectCount; ++i) objects.FollowScroll(i);
+    field::TickUpdate(p, play);
+
+    const bool reload = play.mapReloadPending == 1;
+    for (int i = 1; i < kFieldObjectCount; ++i) {
+        FieldObject& o = scene.fieldObjects[i];
+        o.baseSpeed = 1;
+        o.animDivisor = 1;
+        if (reload) {
+            o.speed = 1;
+            o.animCounter = 48 * o.animDivisor;
+            o.stepProgress = 48;
+            o.curveIndex = 65;
+        }
+    }
+    play.mapReloadPending = 0;
+
+    if (play.storyPhase < 0 || play.storyPhase >= kStoryPhases) play.storyPhase = 0;
+    const bool menuOpen = InRange(scene.menuState.menuPhase, 1, 8);
+    for (int i = 1; i < kFieldObjectCount; ++i) {
+        FieldObject& o = scene.fieldObjects[i];
+        const bool onScreen = field::OnScreen(o, screen.viewWidth, screen.viewHeight);
+        if (field::AtRest(o)) Decide(game, objects, i, onScreen);
+        if (!onScreen || menuOpen) continue;
+        if (o.animCounter % o.animDivisor == 0) {
+            objects.MoveStep(i);
+            objects.AdvanceWalkFrame(i);
+        }
+        field::TickUpdate(o, play);
+    }
+}
+
+// Steps 15..17: the windows drawn over the map.
+void Windows(Game& game) {
+    MenuState& menu = *game.mapScene->GetMenuState();
+    if ((game.system->GetInputState()->buttonBits & 3) == 0 && menu.messagePhase == 16) {
+        menu.messagePhase = 0;
+        for (int k = 0; k < kMessageGlyphSlots; ++k) {
+            game.graphics->ReleaseTexture(TextureSlot::MessageGlyphs + k);
+        }
+    }
+    // InRange(messagePhase, 1, 16): CMenuVuDX::DrawTalkWindow once the message window lands.
+    if (InRange(menu.menuPhase, 1, 16)) {
+        // CMenuVuDX::UpdateFieldMenu once the field menu lands.
+        if (menu.menuPhase == 16) menu.menuPhase = 0;
+    }
+    // PlayState.shopOpen: CMenuVuDX::HandleShopInput and UpdateShop once the shop lands.
+}
+
+}  // namespace
+
+void Game::FieldFrame() {
+    PlayState& play = *mapScene->GetPlayState();
+    CObjectVuDX objects;
+    CBGVuDX layers;
+
+    // 1, 2. The leader's sheet; without it the frame does nothing.
+    graphics->ClearSprites();
+    if (!CReSur().ReloadLeaderSprite()) return;
+
+    // 3. Input only at rest and with no door running.
+    if (field::AtRest(mapScene->fieldObjects[0]) && play.doorCounter == 0) {
+        InputStep(*this, objects, layers);
+    } else {
+        play.encounterLatch = 0;
+        play.previousMapId = play.mapId;
+    }
+
+    // 4. CEvent001::Update once the field events land.
+
+    // 5..7.
+    MoveObjects(*this, objects);
+
+    // 8..11.
+    UpdateScreenFade();
+    UpdateMusicFade();
+    field::SortDrawList(*mapScene);
+    CObjectVuDX::sharedWalkCounter = (CObjectVuDX::sharedWalkCounter + 1) % 48;
+    field::StartBattleWhenPending(*this);
+
+    // 12. Lower planes, the objects in depth order, upper planes.
+    layers.DrawLayers(0);
+    for (int k = 0; k < kFieldObjectCount; ++k) objects.DrawObject(k);
+    layers.DrawLayers(1);
+
+    // 13. CMenuVuDX::UpdateYesNoWindow once the yes/no window lands.
+    // 14..17.
+    field::ActOnSceneRequest(*this);
+    Windows(*this);
+
+    // 18..20.
+    UpdateScreenFade();
+    UpdateMusicFade();
+    objects.DrawFade();  // the same quad the other scene frames draw
+    objects.DrawViewBorders();
+    objects.DrawDebugValues();
+}
