@@ -22,13 +22,6 @@ constexpr int kKeyRight = 0x27;
 
 constexpr int32_t Phase(WindowPhase phase) { return static_cast<int32_t>(phase); }
 
-// Start-up with the tables loaded, for as long as the program does not load them itself.
-bool StartWithTables(FrameDriver& driver) {
-    if (!driver.Start()) return false;
-    if (g_game->mapScene->assetTables.graphicsFileList[0].text[0] != 0) return true;
-    return g_game->Initialize();
-}
-
 class Title : public ::testing::Test {
 protected:
     void SetUp() override { CReSur::ResetForTest(); }
@@ -39,7 +32,7 @@ protected:
             std::filesystem::copy_file(std::string(TAVIN_GAME_DIR) + "/../testdata/saves/" + crafted,
                                        driver.folder() + slotFile);
         }
-        ASSERT_TRUE(StartWithTables(driver));
+        ASSERT_TRUE(driver.Start());
     }
     MapSceneEntity& scene() { return *g_game->mapScene; }
     PlayState& play() { return scene().playState; }
@@ -245,7 +238,7 @@ TEST(TitleMapFailure, AMissingOpeningMapLeavesTheTitleUsable) {
     FrameDriver::Options options;
     options.dataFolder = data.path();
     FrameDriver driver(options);
-    ASSERT_TRUE(StartWithTables(driver));
+    ASSERT_TRUE(driver.Start());
     MapSceneEntity& scene = *g_game->mapScene;
     driver.RunFrames(120);  // the load and the opening window
     ASSERT_EQ(scene.menuState.subPhase, Phase(WindowPhase::Active));
