@@ -185,7 +185,10 @@ TEST_F(MapLoad, MissingOrDamagedCellFileFailsAndDropsTheOldPlanes) {
     std::vector<uint8_t> tooShort = CellFile(4, 4, {});
     tooShort.resize(tooShort.size() - 1);
     std::vector<uint8_t> zeroWidth = CellFile(0, 4, {});
-    const std::vector<uint8_t>* cases[] = {nullptr, &tooShort, &zeroWidth};
+    std::vector<uint8_t> hugeSize = CellFile(4, 4, {});  // planes of 2^31 - 1 squared cells
+    for (size_t at : {8, 9, 10, 12, 13, 14}) hugeSize[at] = 0xFF;
+    hugeSize[11] = hugeSize[15] = 0x7F;
+    const std::vector<uint8_t>* cases[] = {nullptr, &tooShort, &zeroWidth, &hugeSize};
     for (const auto* cells : cases) {
         WriteMap(CellFile(2, 2, {}));
         ASSERT_TRUE(LoadScenario(905));
