@@ -42,7 +42,7 @@ std::vector<uint8_t> CellFile(int w, int h, const std::vector<int>& objects) {
     Put16(bytes, 8, w);
     Put16(bytes, 12, h);
     for (size_t i = 0; i < objects.size(); ++i) Put16(bytes, 20 + 2 * (18 * w * h + i), objects[i]);
-    Put16(bytes, 20, 0x0102);  // plane 0, cell (0, 0)
+    if (w * h > 0) Put16(bytes, 20, 0x0102);  // plane 0, cell (0, 0)
     return bytes;
 }
 
