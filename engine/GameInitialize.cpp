@@ -8,6 +8,7 @@
 #include "engine/System.h"
 #include "engine/audio/CLoadSnd.h"
 #include "engine/render/CReSur.h"
+#include "engine/render/GlyphCell.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 #include "state/CLoadFile.h"
@@ -16,15 +17,6 @@
 #include "state/ParameterFiles.h"
 
 namespace {
-
-// The ranges of characters that get glyph cells, in repertoire order.
-struct CodeRange {
-    char16_t first, last;
-};
-constexpr CodeRange kRepertoireRanges[] = {
-    {0x0020, 0x007F}, {0x2160, 0x217F}, {0x25A0, 0x25FF}, {0x3000, 0x30FF},
-    {0x31F0, 0x31FF}, {0x4E00, 0x9FFF}, {0xFF00, 0xFFEF},
-};
 
 std::u16string DataPath(const System& system, std::u16string_view name) {
     return std::u16string(system.runtime.dataRoot) + std::u16string(name);
@@ -36,16 +28,6 @@ void FillTrigTables(AssetTables& a) {
     for (int k = 0; k < 256; ++k) {
         a.cosTable[k] = std::cos(k * std::numbers::pi / 128.0);
         a.sinTable[k] = std::sin(k * std::numbers::pi / 128.0);
-    }
-}
-
-void FillRepertoire(DataTables& d) {
-    for (char16_t& unit : d.characterRepertoire) unit = 0;
-    int n = 0;
-    for (const CodeRange& range : kRepertoireRanges) {
-        for (uint32_t u = range.first; u <= range.last; ++u) {
-            d.characterRepertoire[n++] = static_cast<char16_t>(u);
-        }
     }
 }
 
@@ -125,7 +107,7 @@ bool Game::Initialize() {
         return false;
     }
     // 14. The characters that get glyph cells.
-    FillRepertoire(d);
+    FillCharacterRepertoire(d.characterRepertoire, kRepertoireCapacity);
     // 15. The staged picture load's opening step (the title frames run the rest).
     if (!CReSur().Reload(0)) {
         ShowStepFailure(u"失敗しました。4");

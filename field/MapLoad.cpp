@@ -10,6 +10,7 @@
 #include "engine/audio/COggVStm.h"
 #include "engine/render/CReSur.h"
 #include "engine/render/TextureSlot.h"
+#include "field/CBGVuDX.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "state/CLoadFile.h"
@@ -18,15 +19,12 @@
 
 namespace {
 
-constexpr int kCellPlanes = 19;
-constexpr int kObjectPlane = 18;
 constexpr size_t kCellHeaderBytes = 20;
 constexpr size_t kPhaseFileBytes = 262144;
 constexpr size_t kPhaseRecordBytes = 256;
 constexpr size_t kFormationFileBytes = 65536;
 constexpr size_t kFormationRecordBytes = 256;
 constexpr int kMonsterPictureCount = TextureSlot::GlyphPages - TextureSlot::MonsterSheets;
-constexpr int kTilePixels = 48;
 
 constexpr char16_t kCommonListName[] = u"scn\\scn000_2.txt";
 
@@ -71,7 +69,7 @@ bool LoadCells(const std::u16string& path, PlayState& play) {
         const int64_t width = ReadInt32(header + 8);
         const int64_t height = ReadInt32(header + 12);
         // Compared by division, so that no header can make the size overflow.
-        const int64_t cellBytes = 2 * kCellPlanes;
+        const int64_t cellBytes = 2 * kMapPlanes;
         const int64_t room = file.Size() - static_cast<int64_t>(kCellHeaderBytes);
         if (width > 0 && height > 0 && room / cellBytes / width >= height) {
             const int64_t bytes = cellBytes * width * height;
@@ -136,7 +134,7 @@ void PlaceObjectsFromPlane(MapSceneEntity& scene) {
         object.worldY = 0;
     }
     const int64_t planeSize = static_cast<int64_t>(play.mapWidth) * play.mapHeight;
-    const uint16_t* plane = play.mapCells + kObjectPlane * planeSize;
+    const uint16_t* plane = play.mapCells + kStartPlane * planeSize;
     for (int y = 0; y < play.mapHeight; ++y) {
         for (int x = 0; x < play.mapWidth; ++x) {
             const int o = plane[static_cast<int64_t>(y) * play.mapWidth + x] - 1;
@@ -144,11 +142,12 @@ void PlaceObjectsFromPlane(MapSceneEntity& scene) {
             found[o] = true;
             FieldObject& object = scene.fieldObjects[o];
             object.absent = 0;
-            object.worldX = kTilePixels * x;
-            object.worldY = kTilePixels * y;
+            object.worldX = kTileSize * x;
+            object.worldY = kTileSize * y;
         }
     }
-    // CBGVuDX::PlaceObject for objects 1..254 once the tile layers are in.
+    CBGVuDX camera;
+    for (int o = 1; o < kFieldObjectCount; ++o) camera.PlaceObject(o);
 }
 
 int32_t CheckedMonsterKind(int32_t kind) { return kind >= 0 && kind <= kMonsterKinds ? kind : 0; }
@@ -203,7 +202,7 @@ bool Game::LoadMap(const char16_t* mapListName, const char16_t* textureListName,
     if (!LoadCells(MapFilePath(*system, scene.assetTables, 0), scene.playState)) return false;
     if (!LoadObjectPhases(*system, scene)) return false;
 
-    // CBGVuDX::PlaceObject for the player once the tile layers are in.
+    CBGVuDX().PlaceObject(0);
     PlaceObjectsFromPlane(scene);
 
     if (!files.LoadMapTextureList(DataPath(*system, textureListName))) return false;

@@ -68,7 +68,16 @@ bool GpuContext::Create(Window& window, GpuDriver driver, bool fullScreen) {
     window_ = &window;
     // Accelerated requires a hardware visual; software forces the software rasteriser.
     SDL_GL_SetAttribute(SDL_GL_ACCELERATED_VISUAL, driver == GpuDriver::Accelerated ? 1 : 0);
+    // A context that reports its resets (the device-removed reasons), else a plain one.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_ROBUST_ACCESS_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_LOSE_CONTEXT);
     context_ = SDL_GL_CreateContext(window.Native());
+    if (context_ == nullptr) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION,
+                            SDL_GL_CONTEXT_RESET_NO_NOTIFICATION);
+        context_ = SDL_GL_CreateContext(window.Native());
+    }
     if (context_ == nullptr) return false;
     SDL_GL_MakeCurrent(window.Native(), static_cast<SDL_GLContext>(context_));
     simulated_ = GpuDeviceState::Ok;

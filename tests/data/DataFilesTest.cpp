@@ -228,8 +228,8 @@ TEST_F(BuiltDataFiles, TwoRunsWriteTheSameBytes) {
     for (const auto& entry : fs::recursive_directory_iterator(testdata::GameDir())) {
         if (!entry.is_regular_file()) continue;
         fs::path relative = fs::relative(entry.path(), testdata::GameDir());
-        std::string first = relative.begin()->string();
-        if (first != "data" && first != "dir.txt" && first != "Game.ini") continue;
+        // "dir.txt" and "Game.ini" are the game's to rewrite when it quits.
+        if (relative.begin()->string() != "data") continue;
         ASSERT_TRUE(fs::exists(rerun / relative)) << relative;
         EXPECT_TRUE(ReadBytes(entry.path()) == ReadBytes(rerun / relative)) << relative;
         ++compared;

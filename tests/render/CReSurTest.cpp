@@ -16,9 +16,14 @@
 namespace {
 
 std::vector<GlyphPageStep> g_pages;
+bool g_picturesBeforeAsciiPages = false;  // slots 6 and 7 loaded when the pages come
 
 bool RecordPage(const GlyphPageStep& step) {
     g_pages.push_back(step);
+    if (step.asciiPages) {
+        g_picturesBeforeAsciiPages =
+            g_game->graphics->HasTexture(6) && g_game->graphics->HasTexture(7);
+    }
     return true;
 }
 
@@ -33,6 +38,7 @@ protected:
         RenderFixture::SetUp();
         CReSur::ResetForTest();
         g_pages.clear();
+        g_picturesBeforeAsciiPages = false;
         SetGlyphPageRenderer(RecordPage);
         platform::SetMessageBoxSink(
             [this](std::u16string_view text, std::u16string_view) { boxes.emplace_back(text); });
@@ -99,6 +105,8 @@ TEST_F(ReSur, StagedLoadStepTable) {
     }
     EXPECT_EQ(Play().textureLoadPending, 0);
     EXPECT_EQ(CReSur::StagedStep(), 96);
+    // The ASCII pages replace the pictures of slots 6 and 7 in the same step.
+    EXPECT_TRUE(g_picturesBeforeAsciiPages);
     EXPECT_FALSE(Renderer().HasTexture(57));
     EXPECT_EQ(std::u16string(Tables().loadedPictureNames[57].text), u"null0000.png");
     for (int slot = 424; slot < 544; ++slot) EXPECT_FALSE(Renderer().HasTexture(slot)) << slot;

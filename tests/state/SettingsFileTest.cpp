@@ -12,12 +12,13 @@
 
 namespace {
 
-// The record a fresh System would write: its image defaults, volumes 0.
+// The record a fresh System would write: its image defaults, the pad map, volumes 0.
 std::vector<uint8_t> DefaultRecord() {
     const uint8_t head[24] = {0, 1, 0, 1, 1, 0xBD, 0x37, 0x86, 0x35, 0, 0, 0,
                               0, 1, 0, 0, 1, 1,    0,    1,    0,    1, 1, 1};
     std::vector<uint8_t> bytes(40, 0);
     std::memcpy(bytes.data(), head, sizeof(head));
+    for (uint8_t i = 0; i < 4; ++i) bytes[24 + i] = i;  // the pad map Z, X, A, S
     return bytes;
 }
 
@@ -86,7 +87,6 @@ TEST(SettingsFile, MissingOrShortFileKeepsTheDefaults) {
     for (const bool present : {false, true}) {
         if (present) folder.Write("Game.ini", {0, 1, 1});  // byte 2 alone chooses full screen
         auto system = std::make_unique<System>();
-        system->input.padButtonMap[1] = 1;
         EXPECT_TRUE(
             CLoadFile(system.get(), nullptr).ReadSettingsFile(folder.gamePath() + u"Game.ini"));
         EXPECT_EQ(system->screen.fullScreen, present ? 1 : 0);
@@ -95,7 +95,7 @@ TEST(SettingsFile, MissingOrShortFileKeepsTheDefaults) {
         EXPECT_EQ(system->screen.framePattern, 1);
         EXPECT_EQ(system->runtime.soundMode, static_cast<int32_t>(SoundMode::Ogg));
         EXPECT_EQ(system->input.iniInputMode, 1);
-        EXPECT_EQ(system->input.padButtonMap[1], 1);
+        for (uint8_t i = 0; i < 4; ++i) EXPECT_EQ(system->input.padButtonMap[i], i);
         EXPECT_EQ(system->runtime.fontChoice, 1);
         EXPECT_EQ(system->runtime.fontQuality, 1);
         EXPECT_EQ(system->runtime.dataFolderRelative, 1);
