@@ -68,9 +68,11 @@ bool LoadCells(const std::u16string& path, PlayState& play) {
         got == sizeof(header)) {
         const int64_t width = ReadInt32(header + 8);
         const int64_t height = ReadInt32(header + 12);
-        const int64_t bytes = 2 * kMapPlanes * width * height;
-        if (width > 0 && height > 0 &&
-            file.Size() >= static_cast<int64_t>(kCellHeaderBytes) + bytes) {
+        // Compared by division, so that no header can make the size overflow.
+        const int64_t cellBytes = 2 * kMapPlanes;
+        const int64_t room = file.Size() - static_cast<int64_t>(kCellHeaderBytes);
+        if (width > 0 && height > 0 && room / cellBytes / width >= height) {
+            const int64_t bytes = cellBytes * width * height;
             auto* cells = new uint16_t[static_cast<size_t>(bytes / 2)];
             if (file.Read(cells, static_cast<size_t>(bytes), &got) &&
                 got == static_cast<size_t>(bytes)) {

@@ -41,7 +41,7 @@ std::vector<uint8_t> CellFile(int w, int h, const std::vector<int>& objects) {
     Put16(bytes, 8, w);
     Put16(bytes, 12, h);
     for (size_t i = 0; i < objects.size(); ++i) Put16(bytes, 20 + 2 * (18 * w * h + i), objects[i]);
-    Put16(bytes, 20, 0x0102);  // plane 0, cell (0, 0)
+    if (w * h > 0) Put16(bytes, 20, 0x0102);  // plane 0, cell (0, 0)
     return bytes;
 }
 
@@ -185,7 +185,10 @@ TEST_F(MapLoad, MissingOrDamagedCellFileFailsAndDropsTheOldPlanes) {
     std::vector<uint8_t> tooShort = CellFile(4, 4, {});
     tooShort.resize(tooShort.size() - 1);
     std::vector<uint8_t> zeroWidth = CellFile(0, 4, {});
-    const std::vector<uint8_t>* cases[] = {nullptr, &tooShort, &zeroWidth};
+    std::vector<uint8_t> hugeSize = CellFile(4, 4, {});  // planes of 2^31 - 1 squared cells
+    for (size_t at : {8, 9, 10, 12, 13, 14}) hugeSize[at] = 0xFF;
+    hugeSize[11] = hugeSize[15] = 0x7F;
+    const std::vector<uint8_t>* cases[] = {nullptr, &tooShort, &zeroWidth, &hugeSize};
     for (const auto* cells : cases) {
         WriteMap(CellFile(2, 2, {}));
         ASSERT_TRUE(LoadScenario(905));
