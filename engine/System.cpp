@@ -21,10 +21,9 @@ System::System() {
     screen.menuSnapshotPointer = screen.menuSnapshot;
     screen.windowRect = {0, 0, 1280, 720};
 
-    // Z, X, A and S on pad buttons A, B, X and Y: with all four on A (a zeroed map) one
-    // press would confirm, cancel and open the menu at once.
-    for (uint8_t i = 0; i < 4; ++i) input.padButtonMap[i] = i;
     input.padButtonMapPointer = input.padButtonMap;
+    // Without "Game.ini" pad buttons A, B, X, Y act as Z, X, A, S.
+    for (uint8_t i = 0; i < 4; ++i) input.padButtonMap[i] = i;
 
     runtime.texelBias = 1e-6f;
     runtime.musicRestart = 1;

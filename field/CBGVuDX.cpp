@@ -112,8 +112,8 @@ void CBGVuDX::UpdateCamera() {
     p.scrollX = p.scrollY = 1;
     // One axis: at the map's ends the player walks on screen and the origin stays; on
     // the tile where scrolling would start, a step toward the end walks on screen.
-    auto axis = [&p](int world, int dir, int low, int high, int lowEdge, int highEdge,
-                     int half, int32_t& step, int32_t& scroll, int32_t& origin) {
+    auto axis = [&p](int world, int dir, int low, int high, int lowEdge, int highEdge, int half,
+                     int32_t& step, int32_t& scroll, int32_t& origin) {
         if (world <= low || world >= high) {
             step = p.speed;
             scroll = 0;
@@ -128,11 +128,11 @@ void CBGVuDX::UpdateCamera() {
     axis(p.worldX, p.dirX, hw - 48, mw - hw - 48, hw, mw - hw - 96, hw, p.stepX, p.scrollX,
          p.scrollOriginX);
     if ((screen.viewHeight / kTileSize) % 2 == 1) {
-        axis(p.worldY, p.dirY, hh - 24, mh - hh - 24, hh + 24, mh - hh - 72, hh, p.stepY,
-             p.scrollY, p.scrollOriginY);
+        axis(p.worldY, p.dirY, hh - 24, mh - hh - 24, hh + 24, mh - hh - 72, hh, p.stepY, p.scrollY,
+             p.scrollOriginY);
     } else {
-        axis(p.worldY, p.dirY, hh - 48, mh - hh - 48, hh, mh - hh - 96, hh, p.stepY,
-             p.scrollY, p.scrollOriginY);
+        axis(p.worldY, p.dirY, hh - 48, mh - hh - 48, hh, mh - hh - 96, hh, p.stepY, p.scrollY,
+             p.scrollOriginY);
     }
 }
 

@@ -41,15 +41,32 @@ Targets TargetCells(int x, int y, int dx, int dy) {
 // The direction a standing object tests: the one it faces.
 bool FacingDirection(int32_t facing, int& dx, int& dy) {
     switch (facing) {
-        case 0: dx = 0, dy = -1; return true;
-        case 10: dx = 0, dy = 1; return true;
-        case 20: dx = -1, dy = 0; return true;
-        case 50: dx = 1, dy = 0; return true;
-        case 30: dx = -1, dy = -1; return true;
-        case 40: dx = -1, dy = 1; return true;
-        case 60: dx = 1, dy = -1; return true;
-        case 70: dx = 1, dy = 1; return true;
-        default: return false;
+        case 0:
+            dx = 0, dy = -1;
+            return true;
+        case 10:
+            dx = 0, dy = 1;
+            return true;
+        case 20:
+            dx = -1, dy = 0;
+            return true;
+        case 50:
+            dx = 1, dy = 0;
+            return true;
+        case 30:
+            dx = -1, dy = -1;
+            return true;
+        case 40:
+            dx = -1, dy = 1;
+            return true;
+        case 60:
+            dx = 1, dy = -1;
+            return true;
+        case 70:
+            dx = 1, dy = 1;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -138,7 +155,9 @@ void CObjectVuDX::CheckCollision(int objectIndex) {
         const int oy = o.worldY / kTileSize;
         bool fires = false;
         switch (static_cast<TriggerKind>(kind)) {
-            case TriggerKind::StepOn: fires = ox == x && oy == y; break;
+            case TriggerKind::StepOn:
+                fires = ox == x && oy == y;
+                break;
             case TriggerKind::PushUp:
                 fires = ox == x && oy == y - 1 && ((keys & 1) != 0 || doorRunning);
                 break;
@@ -151,7 +170,8 @@ void CObjectVuDX::CheckCollision(int objectIndex) {
             case TriggerKind::PushRight:
                 fires = ox == x + 1 && oy == y && ((keys & 8) != 0 || doorRunning);
                 break;
-            default: break;
+            default:
+                break;
         }
         if (fires) {
             h = 2;
@@ -186,11 +206,9 @@ void CObjectVuDX::CheckCollision(int objectIndex) {
 int CObjectVuDX::CollisionCell(int x, int y) const {
     const PlayState& play = *mapScene_->GetPlayState();
     // Outside the map (or with no map) every cell blocks: nobody walks off the planes.
-    if (play.mapCells == nullptr || x < 0 || y < 0 || x >= play.mapWidth ||
-        y >= play.mapHeight) {
+    if (play.mapCells == nullptr || x < 0 || y < 0 || x >= play.mapWidth || y >= play.mapHeight) {
         return 1;
     }
     const size_t planeSize = static_cast<size_t>(play.mapWidth) * play.mapHeight;
-    return play.mapCells[kCollisionPlane * planeSize + static_cast<size_t>(y) * play.mapWidth +
-                         x];
+    return play.mapCells[kCollisionPlane * planeSize + static_cast<size_t>(y) * play.mapWidth + x];
 }

@@ -5,36 +5,34 @@
 #include "engine/System.h"
 #include "engine/render/CDx_Gr.h"
 #include "field/CObjectVuDX.h"
+#include "field/SpriteDraw.h"
 #include "state/MapSceneEntity.h"
 
 namespace {
 
 constexpr uint32_t kOpaque = 0xFFFFFFFFu;
 
-// The 16 x 16 cell of the UI picture used for borders and the fade.
-void BlackCell(SpriteRecord& s, int x, int y, int width, int height, uint32_t colour) {
-    s = {};
-    s.x = x;
-    s.y = y;
-    s.width = width;
-    s.height = height;
-    s.srcX = 32;
-    s.srcWidth = s.srcHeight = 16;
-    s.scaleX = s.scaleY = 1.0f;
-    s.colour = colour;
-    s.textureSlot = TextureSlot::UiCells;
+// The black 16 x 16 cell of the UI picture, for borders and the fade.
+void BlackCell(int x, int y, int width, int height, uint32_t colour) {
+    DrawQuad(TextureSlot::UiCells, x, y, width, height, 32, 0, 16, 16, colour);
 }
 
 // The walk frame an object shows for its phase's frame mode.
 int WalkFrame(const int32_t table[48], int32_t frameMode, int32_t walkCounter) {
     auto entry = [table](int32_t i) { return table[((i % 48) + 48) % 48]; };
     switch (static_cast<FrameMode>(frameMode)) {
-        case FrameMode::Pose1: return table[18];
-        case FrameMode::Pose2: return table[15];
-        case FrameMode::Pose3: return table[3];
-        case FrameMode::Pose4: return table[6];
-        case FrameMode::Shared: return entry(CObjectVuDX::sharedWalkCounter);
-        default: return entry(walkCounter);
+        case FrameMode::Pose1:
+            return table[18];
+        case FrameMode::Pose2:
+            return table[15];
+        case FrameMode::Pose3:
+            return table[3];
+        case FrameMode::Pose4:
+            return table[6];
+        case FrameMode::Shared:
+            return entry(CObjectVuDX::sharedWalkCounter);
+        default:
+            return entry(walkCounter);
     }
 }
 
@@ -74,9 +72,9 @@ void CObjectVuDX::DrawObject(int drawSlot) {
         Submit(s);
     }
     if (!columnInView || y < -288 || y > vh + 288) return;
-    const int m = WalkFrame(mapScene_->GetAssetTables()->walkFrameTable, b.frameMode,
-                            o.walkCounter) +
-                  o.facing;
+    const int m =
+        WalkFrame(mapScene_->GetAssetTables()->walkFrameTable, b.frameMode, o.walkCounter) +
+        o.facing;
     s = {};
     s.x = x - 32;
     s.y = y + yo - (b.drawStyle == 1 ? 240 : 255);
@@ -99,23 +97,16 @@ void CObjectVuDX::DrawViewBorders() {
     const int vw = screen.viewWidth;
     const int vh = screen.viewHeight;
     const bool battle = mapScene_->GetPlayState()->currentScene == SceneId::Battle;
-    SpriteRecord s;
-    BlackCell(s, -256, -256, vw + 512, 256, kOpaque);
-    Submit(s);
-    BlackCell(s, -256, vh, vw + 512, 256, kOpaque);
-    Submit(s);
-    BlackCell(s, battle ? -256 : -240, -256, 256, vh + 512, kOpaque);
-    Submit(s);
-    BlackCell(s, vw + (battle ? 32 : 16), -256, 256, vh + 512, kOpaque);
-    Submit(s);
+    BlackCell(-256, -256, vw + 512, 256, kOpaque);
+    BlackCell(-256, vh, vw + 512, 256, kOpaque);
+    BlackCell(battle ? -256 : -240, -256, 256, vh + 512, kOpaque);
+    BlackCell(vw + (battle ? 32 : 16), -256, 256, vh + 512, kOpaque);
 }
 
 void CObjectVuDX::DrawFade() {
     const ScreenSettings& screen = *system_->GetScreenSettings();
     const uint32_t alpha = mapScene_->GetPlayState()->fadeLevel;
-    SpriteRecord s;
-    BlackCell(s, 0, 0, screen.clientWidth, screen.clientHeight, (alpha << 24) | 0xFFFFFFu);
-    Submit(s);
+    BlackCell(0, 0, screen.clientWidth, screen.clientHeight, (alpha << 24) | 0xFFFFFFu);
 }
 
 void CObjectVuDX::DrawDebugValues() {
@@ -123,18 +114,5 @@ void CObjectVuDX::DrawDebugValues() {
     char line[64];
     const int length = std::snprintf(line, sizeof line, " %8d %8d %8d %8d", menu.targetPhase,
                                      menu.menuPhase, menu.subPhase, menu.listPhase);
-    SpriteRecord s{};
-    s.y = -100;
-    s.width = s.srcWidth = 16;
-    s.height = s.srcHeight = 32;
-    s.scaleX = s.scaleY = 1.0f;
-    s.colour = kOpaque;
-    s.textureSlot = TextureSlot::AsciiFont;
-    for (int i = 0; i < length && line[i] != 0; ++i) {
-        const int code = static_cast<unsigned char>(line[i]);
-        s.x = 10 * i;
-        s.srcX = 16 * (code % 16);
-        s.srcY = 32 * (code / 16 % 16);
-        Submit(s);
-    }
+    if (length > 0) DrawAsciiText(line, length < 64 ? length : 63, 0, -100);
 }

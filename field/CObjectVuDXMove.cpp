@@ -30,15 +30,21 @@ bool IsOpen(int32_t phase) { return phase != 0 && phase != 16; }
 // Whether the walk counter advances at this step progress.
 bool WalkFrameDue(int speed, bool curve, int progress) {
     switch (speed) {
-        case 1: return progress % 6 == 0;
-        case 2: return progress % (curve ? 4 : 6) == 0;
-        case 3: return progress % (curve ? 3 : 9) == 0;
-        case 4: return progress % (curve ? 2 : 3) == 0;
+        case 1:
+            return progress % 6 == 0;
+        case 2:
+            return progress % (curve ? 4 : 6) == 0;
+        case 3:
+            return progress % (curve ? 3 : 9) == 0;
+        case 4:
+            return progress % (curve ? 2 : 3) == 0;
         case 6:
         case 8:
         case 12:
-        case 24: return true;
-        default: return false;
+        case 24:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -89,9 +95,8 @@ void CObjectVuDX::ReadPlayerInput() {
         int32_t bits, dirX, dirY, facing, curve;
     };
     static constexpr Row kRows[] = {
-        {1 | 4, -1, -1, 30, 1}, {1 | 8, 1, -1, 60, 1}, {2 | 4, -1, 1, 40, 1},
-        {2 | 8, 1, 1, 70, 1},   {1, 0, -1, 0, 0},      {2, 0, 1, 10, 0},
-        {4, -1, 0, 20, 0},      {8, 1, 0, 50, 0},
+        {1 | 4, -1, -1, 30, 1}, {1 | 8, 1, -1, 60, 1}, {2 | 4, -1, 1, 40, 1}, {2 | 8, 1, 1, 70, 1},
+        {1, 0, -1, 0, 0},       {2, 0, 1, 10, 0},      {4, -1, 0, 20, 0},     {8, 1, 0, 50, 0},
     };
     for (const Row& row : kRows) {
         if ((input.directionBits & row.bits) != row.bits) continue;

@@ -158,14 +158,23 @@ void CTitleVuDX::LeaveTitleMap() {
 }
 
 bool CTitleVuDX::EnterField(int mapId) {
-    if (!LoadScenario(mapId)) return false;
+    if (!LoadScenario(mapId)) {
+        // Its message has been shown once: the title takes keys again instead of trying the
+        // same map every frame.
+        mapScene_->ClearMenuState();
+        mapScene_->playState.fadeOutRequest = 0;
+        mapScene_->playState.fadeInRequest = 1;
+        return false;
+    }
     mapScene_->ClearMenuState();
     mapScene_->playState.currentScene = SceneId::Field;
     return true;
 }
 
+// Both starts fade in from a covered screen (the new game's reset has cleared the level).
 void CTitleVuDX::FadeIntoField() {
     PlayState& play = mapScene_->playState;
+    play.fadeLevel = 255;
     play.fadeOutRequest = 0;
     play.fadeInRequest = 1;
     play.titleCursor = 0;
@@ -220,7 +229,6 @@ bool CTitleVuDX::ContinueFromSlot() {
     play.previousMapId = play.mapId;
     if (!EnterField(play.mapId)) return false;
     g_game->RecomputeCharacters();
-    play.fadeLevel = 255;
     FadeIntoField();
     return true;
 }

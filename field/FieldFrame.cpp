@@ -52,8 +52,8 @@ void Decide(Game& game, CObjectVuDX& objects, int i, bool onScreen) {
     }
     if (!onScreen) return;
     const MessageTextState& text = scene.dataTables.messageTextState;
-    const bool talkingTo = InRange(menu.messagePhase, 1, 8) && text.talkInProgress != 0 &&
-                           i == text.touchedObject;
+    const bool talkingTo =
+        InRange(menu.messagePhase, 1, 8) && text.talkInProgress != 0 && i == text.touchedObject;
     // When talkingTo: CMenuVuDX::FaceEachOther once the message window lands.
     if (!talkingTo) command.movementKind = b.movementKind;
     command.restProgress = 48;

@@ -23,9 +23,7 @@ protected:
         objects.ReadPlayerInput();
         objects.CheckCollision(0);
     }
-    bool Stepping() const {
-        return g_game->mapScene->fieldObjects[0].stepProgress < 48;
-    }
+    bool Stepping() const { return g_game->mapScene->fieldObjects[0].stepProgress < 48; }
     int Touched() { return scene().dataTables.messageTextState.touchedObject; }
 };
 

@@ -53,8 +53,8 @@ TEST_F(FieldDrawing, ObjectBoundsStylesAndAbsence) {
 TEST_F(FieldDrawing, WalkFrameAndFacingPickTheCell) {
     FieldObject& o = PlaceAt(1, 2, 2);
     o.screenX = 600, o.screenY = 300;
-    o.facing = 50;                 // right
-    o.walkCounter = 6;             // walk table entry 8
+    o.facing = 50;      // right
+    o.walkCounter = 6;  // walk table entry 8
     o.phases[0].drawStyle = 1;
     scene().fieldObjects[0].drawOrder = 1;
     struct Case {

@@ -94,12 +94,11 @@ std::vector<DrawnSprite> FieldTest::Drawn() const {
             u0 = std::fmin(u0, v.u), v0 = std::fmin(v0, v.v);
         }
         const float texels = gr.batchSlot[i] < TextureSlot::FirstSmall ? 512.0f : 128.0f;
-        out.push_back({static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
-                       static_cast<int>(std::lround(x1 - x0)),
-                       static_cast<int>(std::lround(y1 - y0)),
-                       static_cast<int>(std::lround(u0 * texels)),
-                       static_cast<int>(std::lround(v0 * texels)), gr.batchSlot[i],
-                       gr.batchColour[i]});
+        out.push_back(
+            {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+             static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0)),
+             static_cast<int>(std::lround(u0 * texels)), static_cast<int>(std::lround(v0 * texels)),
+             gr.batchSlot[i], gr.batchColour[i]});
     }
     return out;
 }

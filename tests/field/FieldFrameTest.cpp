@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Random.h"
 #include "engine/System.h"
 #include "field/CBGVuDX.h"
 #include "field/FieldFixture.h"
@@ -38,8 +39,10 @@ TEST_F(FieldFrame, TileStepLengths) {
         int direction, buttons, frames, dx, dy;
     };
     const Case cases[] = {
-        {kRight, 0, 16, 48, 0},        {kLeft, kCancel, 8, -48, 0},
-        {kDown, 0, 16, 0, 48},         {kUp | kLeft, 0, 22, -48, -48},
+        {kRight, 0, 16, 48, 0},
+        {kLeft, kCancel, 8, -48, 0},
+        {kDown, 0, 16, 0, 48},
+        {kUp | kLeft, 0, 22, -48, -48},
         {kDown | kRight, kCancel, 11, 48, 48},
         {kUp | kDown | kLeft, 0, 22, -48, -48},  // diagonal rows come first
     };
@@ -137,7 +140,7 @@ TEST_F(FieldFrame, MapEntryFrameAppliesSettingsAndFadesIn) {
     EXPECT_EQ(play().encountersEnabled, 1);
     EXPECT_EQ(play().encounterCountDrawn, 1);
     EXPECT_GE(play().encounterStepsLeft, 40);  // drawn, not counted
-    EXPECT_EQ(play().fadeLevel, 245);  // the fade-in's second step of the frame
+    EXPECT_EQ(play().fadeLevel, 245);          // the fade-in's second step of the frame
     EXPECT_EQ(play().playerControlEnabled, 1);
 }
 
@@ -166,6 +169,31 @@ TEST_F(FieldFrame, ObjectsOffScreenOrUnderTheMenuStayPut) {
     EXPECT_EQ(far.worldX, 39 * 48);
     EXPECT_EQ(far.worldY, 29 * 48);
     EXPECT_EQ(far.dirX, 0);
+}
+
+// The first clock second from `from` at which a walker draws direction d and n steps.
+uint32_t SecondDrawing(FakeClock& clock, int d, int n, uint32_t from) {
+    for (clock.seconds_ = from;; ++clock.seconds_) {
+        GameRandom random;
+        const int direction = random.Range(0, 8);
+        if (direction == d && random.Range(0, 11) == n) return clock.seconds_;
+    }
+}
+
+TEST_F(FieldFrame, AWalkerThatDrawsStayWaitsItsStepsThenDrawsAgain) {
+    const uint32_t moveRight = SecondDrawing(clock, 5, 3, 1);
+    SecondDrawing(clock, 8, 5, 1);
+    FieldObject& o = PlaceAt(1, 10, 10, 0, 1);
+    game().FieldFrame();  // the draw: five step times of waiting
+    clock.seconds_ = moveRight;
+    for (int i = 1; i < 5 * 48; ++i) game().FieldFrame();
+    EXPECT_EQ(o.worldX, 480);
+    EXPECT_EQ(o.worldY, 480);
+    game().FieldFrame();  // the next draw: three tiles to the right
+    EXPECT_EQ(o.worldX, 481);
+    for (int i = 1; i < 3 * 48; ++i) game().FieldFrame();
+    EXPECT_EQ(o.worldX, 480 + 3 * 48);
+    EXPECT_EQ(o.facing, 50);
 }
 
 TEST_F(FieldFrame, WalkersDecidingInOneSecondWalkAlike) {

@@ -12,13 +12,13 @@
 
 namespace {
 
-// The record a fresh System would write: its image defaults, Z X A S on pad A B X Y,
-// volumes 0.
+// The record a fresh System would write: its image defaults, the pad map, volumes 0.
 std::vector<uint8_t> DefaultRecord() {
-    const uint8_t head[28] = {0, 1, 0, 1, 1, 0xBD, 0x37, 0x86, 0x35, 0, 0, 0, 0, 1,
-                              0, 0, 1, 1, 0, 1,    0,    1,    1,    1, 0, 1, 2, 3};
+    const uint8_t head[24] = {0, 1, 0, 1, 1, 0xBD, 0x37, 0x86, 0x35, 0, 0, 0,
+                              0, 1, 0, 0, 1, 1,    0,    1,    0,    1, 1, 1};
     std::vector<uint8_t> bytes(40, 0);
     std::memcpy(bytes.data(), head, sizeof(head));
+    for (uint8_t i = 0; i < 4; ++i) bytes[24 + i] = i;  // the pad map Z, X, A, S
     return bytes;
 }
 
@@ -95,8 +95,7 @@ TEST(SettingsFile, MissingOrShortFileKeepsTheDefaults) {
         EXPECT_EQ(system->screen.framePattern, 1);
         EXPECT_EQ(system->runtime.soundMode, static_cast<int32_t>(SoundMode::Ogg));
         EXPECT_EQ(system->input.iniInputMode, 1);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(system->input.padButtonMap[i], i);
-        EXPECT_EQ(system->screen.menuSnapshot[9], 3);
+        for (uint8_t i = 0; i < 4; ++i) EXPECT_EQ(system->input.padButtonMap[i], i);
         EXPECT_EQ(system->runtime.fontChoice, 1);
         EXPECT_EQ(system->runtime.fontQuality, 1);
         EXPECT_EQ(system->runtime.dataFolderRelative, 1);

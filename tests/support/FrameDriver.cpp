@@ -48,6 +48,10 @@ FrameDriver::FrameDriver(const Options& options) {
         boxes_.push_back(platform::ToUtf8(title) + "|" + platform::ToUtf8(text));
     });
     platform::ClearKeys();
+    // A program run before this one may have left its quit message in the queue.
+    platform::Message leftover;
+    while (platform::TakeMessage(leftover)) {
+    }
     // The renderer reads its shaders from the working directory.
     std::filesystem::current_path(folder_.path());
 }

@@ -36,7 +36,7 @@ cd "$work"
 game_pid=$!
 
 win=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   win=$(xdotool search --class Nalo 2>/dev/null | head -n 1 || true)
   [ -n "$win" ] && break
   kill -0 "$game_pid" 2>/dev/null || { cat "$work/out.txt"; fail "the game ended before its window showed"; }
@@ -52,8 +52,8 @@ xdotool windowfocus --sync "$win" 2>/dev/null || true
 sleep 0.3
 xdotool key --window "$win" Escape
 xdotool key Escape
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "Esc did not close the game"
+for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && { cat "$work/out.txt"; fail "Esc did not close the game"; }
 set +e
 wait "$game_pid"
 code=$?

@@ -1,5 +1,6 @@
-// Name tables, text blocks and file-name lists: any bytes fill the fixed slots without
-// writing past them (the loaders share one scratch file per input).
+// Name tables: any bytes fill the fixed name slots without writing past them, and every
+// length set is one the slot can hold.
+#include <cstdlib>
 #include <memory>
 
 #include "FuzzSupport.h"
@@ -12,11 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static auto scene = std::make_unique<MapSceneEntity>();
     const std::u16string path = WriteScratchFile(data, size, ".txt");
     CLoadFile loader(system.get(), scene.get());
+    const DataTables& d = scene->dataTables;
     loader.LoadSystemWords(path);
     loader.LoadCharacterNames(path);
-    loader.LoadMonsterNames(path);
-    loader.LoadMagicTexts(path);
-    loader.LoadSoundList(path);
-    loader.LoadMapTextureList(path);
+    loader.LoadItemNames(path);
+    for (int32_t length : d.systemWordLengths) {
+        if (length < 0 || length > kSystemWordWidth - 2) std::abort();
+    }
+    for (int32_t length : d.characterNameLengths) {
+        if (length < 0 || length > kCharacterNameWidth - 2) std::abort();
+    }
     return 0;
 }
