@@ -22,7 +22,8 @@ System::System() {
     screen.windowRect = {0, 0, 1280, 720};
 
     input.padButtonMapPointer = input.padButtonMap;
-    // Without "Game.ini" pad buttons A, B, X, Y act as Z, X, A, S.
+    // Without "Game.ini" pad buttons A, B, X, Y act as Z, X, A, S: with all four on A (a
+    // zeroed map) one press would confirm, cancel and open the menu at once.
     for (uint8_t i = 0; i < 4; ++i) input.padButtonMap[i] = i;
 
     runtime.texelBias = 1e-6f;

@@ -8,6 +8,8 @@ work=$(mktemp -d /tmp/tavin-fuzz-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/corpus"
 regressions="$sourcedir/regressions/$name"
+# Leaks inside the decoding libraries' own error paths are theirs, not the game's.
+export LSAN_OPTIONS="suppressions=$sourcedir/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # Regression inputs first: each must pass on its own.
 if [ -d "$regressions" ] && [ -n "$(ls -A "$regressions")" ]; then
   "$target" -runs=0 "$regressions"/* > "$work/regress.log" 2>&1 || { cat "$work/regress.log"; exit 1; }

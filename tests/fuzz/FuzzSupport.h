@@ -1,5 +1,6 @@
-// What every fuzz target shares: a scratch file per process that holds the input, so
-// that the readers open it by path exactly as they open the game's files.
+// What every fuzz target shares: a scratch folder per process that holds the input, so
+// that the readers open it by path exactly as they open the game's files, and a check
+// that stops the run when a reader leaves a value outside its table.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -7,3 +8,18 @@
 
 // Writes the input to this process's scratch file; returns its game path.
 std::u16string WriteScratchFile(const uint8_t* data, size_t size, const char* suffix = "");
+
+// Writes the input to `name` ('/'-separated, sub-folders made) inside the scratch folder.
+std::u16string WriteScratchFileAt(const std::string& name, const uint8_t* data, size_t size);
+
+// The scratch folder as a game path ending in '\' (a data folder for readers that build
+// their paths from one).
+std::u16string ScratchFolder();
+
+// Aborts with the message when `ok` is false: the fuzzer keeps the input as a finding.
+void FuzzCheck(bool ok, const char* what);
+
+// True when low <= value <= high.
+inline bool InRange(long long value, long long low, long long high) {
+    return value >= low && value <= high;
+}

@@ -1,32 +1,51 @@
-// Item and magic parameter files: any bytes give records whose byte fields are 0..255,
-// and the characters' statistics derive from any item powers without overflowing.
-#include <cstdlib>
+// Parameter files: any bytes read as the item file, the magic file and the starting
+// statistics, then a new game's characters set up from them.
 #include <memory>
 
 #include "FuzzSupport.h"
+#include "engine/Game.h"
 #include "engine/System.h"
+#include "platform/Text.h"
 #include "state/CLoadFile.h"
-#include "state/CharacterStats.h"
 #include "state/MapSceneEntity.h"
 #include "state/ParameterFiles.h"
 
+namespace {
+
+// Read whole into a zeroed buffer and parsed, as the start-up loading does.
+void LoadParameterFile(CLoadFile& loader, const std::u16string& path, size_t bytes,
+                       void (*parse)(const uint8_t*, DataTables&), DataTables& d) {
+    auto buffer = std::make_unique<uint8_t[]>(bytes);
+    if (loader.ReadFileBytes(path, buffer.get(), bytes)) parse(buffer.get(), d);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static auto system = std::make_unique<System>();
-    static auto scene = std::make_unique<MapSceneEntity>();
-    const std::u16string path = WriteScratchFile(data, size, ".dat");
-    CLoadFile loader(system.get(), scene.get());
-    DataTables& d = scene->dataTables;
-    auto bytes = std::make_unique<uint8_t[]>(kItemFileBytes);
-    if (!loader.ReadFileBytes(path, bytes.get(), kItemFileBytes)) return 0;
-    ParseItemRecords(bytes.get(), d.items);
-    ParseMagicRecords(bytes.get(), d.magic);
-    for (const ItemRecord& item : d.items) {
-        if (item.kind < 0 || item.kind > 255 || item.cannotEquip[47] > 255) std::abort();
+    static Game* game = [] {
+        g_game = new Game();
+        platform::CopyText(g_game->system->runtime.dataRoot, kPathCapacity, ScratchFolder());
+        return g_game;
+    }();
+    static const auto pristine = std::make_unique<MapSceneEntity>();
+    MapSceneEntity& scene = *game->mapScene;
+    scene = *pristine;
+    const std::u16string items = WriteScratchFileAt("sys/item0003.dat", data, size);
+    const std::u16string magic = WriteScratchFileAt("sys/magi0001.dat", data, size);
+    WriteScratchFileAt("sys/stat0002.dat", data, size);
+    CLoadFile loader(game->system, game->mapScene);
+    DataTables& d = scene.dataTables;
+    LoadParameterFile(
+        loader, items, kItemFileBytes,
+        [](const uint8_t* b, DataTables& t) { ParseItemRecords(b, t.items); }, d);
+    LoadParameterFile(
+        loader, magic, kMagicFileBytes,
+        [](const uint8_t* b, DataTables& t) { ParseMagicRecords(b, t.magic); }, d);
+    scene.ResetForNewGame();
+    FuzzCheck(game->SetUpNewGameCharacters(), "starting statistics read");
+    for (const CharacterRecord& c : scene.characters) {
+        FuzzCheck(InRange(c.level, 0, kMaxLevel), "level");
+        for (int32_t id : c.equipment) FuzzCheck(InRange(id, 0, kItemCount - 1), "equipment id");
     }
-    CharacterRecord c{};
-    c.level = kMaxLevel;
-    for (int g = 0; g < 4; ++g) c.growth[g] = d.items[1].power;
-    for (int q = 0; q < 5; ++q) c.equipment[q] = q + 1;
-    DeriveCharacterStats(c, d.items);
     return 0;
 }

@@ -1,43 +1,58 @@
-// Save files: any bytes load into a slot image whose table indexes are in range, and the
-// continue path (apply, derived statistics, learn step) stays inside every table.
-#include <cstdlib>
+// Save files: any bytes read into a slot image, applied to the live state and recomputed as
+// the title does, leave every value that indexes a table inside it.
 #include <memory>
 
 #include "FuzzSupport.h"
+#include "engine/Game.h"
 #include "engine/System.h"
 #include "state/CLoadFile.h"
-#include "state/CharacterStats.h"
 #include "state/MapSceneEntity.h"
 
 namespace {
 
-bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+void CheckSlotImage(const SaveSlotImage& s) {
+    for (const SlotCharacterEntry& c : s.characters) {
+        FuzzCheck(InRange(c.learnIndex, 0, kLearnEntries), "slot learn index");
+        FuzzCheck(InRange(c.learnedBase, 0, kLearnEntries), "slot learned base");
+    }
+}
+
+void CheckLiveState(const MapSceneEntity& scene) {
+    const DataTables& d = scene.dataTables;
+    const PlayState& p = scene.playState;
+    for (int c = 0; c < kCharacterCount; ++c) {
+        const CharacterRecord& ch = scene.characters[c];
+        FuzzCheck(InRange(ch.level, 0, kMaxLevel), "level");
+        for (int32_t id : ch.equipment) FuzzCheck(InRange(id, 0, kItemCount - 1), "equipment id");
+        FuzzCheck(InRange(d.learnedMagicCount[c], 0, kLearnedMagicCapacity), "learned count");
+        for (int m = 0; m < kLearnedMagicCapacity; ++m)
+            FuzzCheck(InRange(d.learnedMagic[c][m].magicId, 0, kMagicCount - 1), "magic id");
+    }
+    FuzzCheck(InRange(d.inventoryCount, 0, kInventoryCapacity), "inventory count");
+    for (int i = 0; i < kInventoryCapacity; ++i)
+        FuzzCheck(InRange(d.inventory[i].itemId, 0, kItemCount - 1), "inventory item id");
+    FuzzCheck(InRange(p.mapId, 0, 999), "map number");
+    for (int32_t member : p.partyMembers)
+        FuzzCheck(InRange(member, 0, kCharacterCount - 1), "party member");
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static auto system = std::make_unique<System>();
-    static auto scene = std::make_unique<MapSceneEntity>();
-    const std::u16string path = WriteScratchFile(data, size, ".sav");
-    CLoadFile loader(system.get(), scene.get());
-    scene->ResetForNewGame();
-    if (!loader.ReadSaveFile(path, 0)) return 0;
-    const SaveSlotImage& s = scene->saveSlots[0];
-    for (int32_t member : s.partyMembers) {
-        if (!InRange(member, 0, kCharacterCount - 1)) std::abort();
+    static Game* game = [] {
+        g_game = new Game();
+        return g_game;
+    }();
+    static const auto pristine = std::make_unique<MapSceneEntity>();
+    *game->mapScene = *pristine;  // every input starts from the same fresh record
+    const std::u16string path = WriteScratchFile(data, size, ".dat");
+    CLoadFile loader(game->system, game->mapScene);
+    constexpr int kSlot = 3;
+    if (loader.ReadSaveFile(path, kSlot)) {
+        CheckSlotImage(game->mapScene->saveSlots[kSlot]);
+        loader.ApplySaveSlot(kSlot);
+        game->RecomputeCharacters();
+        CheckLiveState(*game->mapScene);
     }
-    for (const SlotCharacterEntry& c : s.characters) {
-        if (!InRange(c.level, 0, kMaxLevel) || !InRange(c.learnIndex, 0, kLearnEntries) ||
-            !InRange(c.learnedBase, 0, kLearnEntries)) {
-            std::abort();
-        }
-    }
-    loader.ApplySaveSlot(0);
-    FillExpTables(scene->dataTables);
-    for (CharacterRecord& c : scene->characters) {
-        DeriveCharacterStats(c, scene->dataTables.items);
-        c.expToNext = ExpToNextLevel(scene->dataTables, c);
-    }
-    for (int32_t member : scene->playState.partyMembers) LearnNewMagic(*scene, member);
     return 0;
 }

@@ -1,5 +1,4 @@
-// "Game.ini": any bytes give live settings within their ranges.
-#include <cstdlib>
+// "Game.ini": any bytes give live settings inside their ranges.
 #include <memory>
 
 #include "FuzzSupport.h"
@@ -7,16 +6,19 @@
 #include "state/CLoadFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    auto system = std::make_unique<System>();
+    auto system = std::make_unique<System>();  // fresh defaults: a short file keeps them
     const std::u16string path = WriteScratchFile(data, size, ".ini");
     CLoadFile(system.get(), nullptr).ReadSettingsFile(path);
-    const RuntimeState& rt = system->runtime;
     const ScreenSettings& screen = system->screen;
-    if (rt.musicVolume < 0 || rt.musicVolume > 10000 || rt.effectVolume < 0 ||
-        rt.effectVolume > 10000 || screen.timingMode < 0 || screen.timingMode > 3 ||
-        screen.framePattern < 0 || screen.framePattern > 2 || screen.fullScreen < 0 ||
-        screen.fullScreen > 1 || rt.soundMode < 0 || rt.soundMode > 2) {
-        std::abort();
-    }
+    const RuntimeState& rt = system->runtime;
+    FuzzCheck(InRange(screen.fullScreen, 0, 1), "full screen flag");
+    FuzzCheck(InRange(screen.timingMode, 0, 3), "timing mode");
+    FuzzCheck(InRange(screen.framePattern, 0, 2), "frame pattern");
+    FuzzCheck(rt.soundMode == static_cast<int32_t>(SoundMode::None) ||
+                  rt.soundMode == static_cast<int32_t>(SoundMode::Ogg),
+              "sound mode");
+    FuzzCheck(InRange(rt.musicVolume, 0, 10000) && InRange(rt.effectVolume, 0, 10000), "volumes");
+    FuzzCheck(InRange(screen.menuSnapshot[4], 0, 20) && InRange(screen.menuSnapshot[5], 0, 20),
+              "volume steps");
     return 0;
 }

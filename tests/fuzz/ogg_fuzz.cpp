@@ -1,0 +1,64 @@
+// Ogg Vorbis: any bytes opened as a music slot and streamed across its loop, and loaded as
+// a sound effect on the loopback engine.
+#include <ogg/ogg.h>
+
+#include <cstring>
+
+#include "FuzzAudio.h"
+#include "FuzzSupport.h"
+#include "engine/audio/COggVStm.h"
+
+namespace {
+
+constexpr int kTrack = 5;
+constexpr int kChunks = 6;
+constexpr size_t kPageHeaderBytes = 27;
+
+// Gives every whole page its right checksum again, so that mutations reach the decoder
+// and the game's handling of what it reports instead of stopping at the page check.
+void FixPageChecksums(uint8_t* data, size_t size) {
+    size_t at = 0;
+    while (at + kPageHeaderBytes <= size) {
+        if (std::memcmp(data + at, "OggS", 4) != 0) {
+            ++at;
+            continue;
+        }
+        const size_t segments = data[at + 26];
+        const size_t headerBytes = kPageHeaderBytes + segments;
+        if (at + headerBytes > size) break;
+        size_t bodyBytes = 0;
+        for (size_t i = 0; i < segments; ++i) bodyBytes += data[at + kPageHeaderBytes + i];
+        if (at + headerBytes + bodyBytes > size) break;
+        ogg_page page = {data + at, static_cast<long>(headerBytes), data + at + headerBytes,
+                         static_cast<long>(bodyBytes)};
+        ogg_page_checksum_set(&page);
+        at += headerBytes + bodyBytes;
+    }
+}
+
+}  // namespace
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize,
+                                          unsigned int) {
+    size = LLVMFuzzerMutate(data, size, maxSize);
+    FixPageChecksums(data, size);
+    return size;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static FuzzAudio* engine = new FuzzAudio(SoundMode::Ogg, kTrack, 2000, 6000);
+    const std::u16string path = WriteScratchFile(data, size, ".ogg");
+    COggVStm stream(&engine->system);
+    if (stream.Open(path, kTrack)) {
+        RewindMusicTrack(kTrack);
+        static uint8_t chunk[kChunkBytes];
+        for (int i = 0; i < kChunks; ++i) stream.Read(kChunkBytes, kTrack, chunk);
+        RewindMusicTrack(kTrack);
+        stream.Read(kChunkBytes, kTrack, chunk);
+    }
+    stream.Close(kTrack);
+    engine->audio.LoadOggEffect(path, 2);
+    return 0;
+}
