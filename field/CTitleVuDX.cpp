@@ -90,7 +90,7 @@ void CTitleVuDX::Draw() {
 void CTitleVuDX::Update() {
     UpdateMainWindow();
     const MenuState& menu = mapScene_->menuState;
-    // A map that fails to load ends the update; the next frames try again.
+    // A map that fails to load ends the update (the title has gone back to its menu).
     if (menu.memberCursor == kNewGame) {
         if (!StartNewGame()) return;
     } else if (menu.memberCursor == kContinue) {

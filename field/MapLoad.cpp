@@ -10,6 +10,7 @@
 #include "engine/audio/COggVStm.h"
 #include "engine/render/CReSur.h"
 #include "engine/render/TextureSlot.h"
+#include "field/CBGVuDX.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "state/CLoadFile.h"
@@ -18,15 +19,12 @@
 
 namespace {
 
-constexpr int kCellPlanes = 19;
-constexpr int kObjectPlane = 18;
 constexpr size_t kCellHeaderBytes = 20;
 constexpr size_t kPhaseFileBytes = 262144;
 constexpr size_t kPhaseRecordBytes = 256;
 constexpr size_t kFormationFileBytes = 65536;
 constexpr size_t kFormationRecordBytes = 256;
 constexpr int kMonsterPictureCount = TextureSlot::GlyphPages - TextureSlot::MonsterSheets;
-constexpr int kTilePixels = 48;
 
 constexpr char16_t kCommonListName[] = u"scn\\scn000_2.txt";
 
@@ -70,7 +68,7 @@ bool LoadCells(const std::u16string& path, PlayState& play) {
         got == sizeof(header)) {
         const int64_t width = ReadInt32(header + 8);
         const int64_t height = ReadInt32(header + 12);
-        const int64_t bytes = 2 * kCellPlanes * width * height;
+        const int64_t bytes = 2 * kMapPlanes * width * height;
         if (width > 0 && height > 0 &&
             file.Size() >= static_cast<int64_t>(kCellHeaderBytes) + bytes) {
             auto* cells = new uint16_t[static_cast<size_t>(bytes / 2)];
@@ -134,7 +132,7 @@ void PlaceObjectsFromPlane(MapSceneEntity& scene) {
         object.worldY = 0;
     }
     const int64_t planeSize = static_cast<int64_t>(play.mapWidth) * play.mapHeight;
-    const uint16_t* plane = play.mapCells + kObjectPlane * planeSize;
+    const uint16_t* plane = play.mapCells + kStartPlane * planeSize;
     for (int y = 0; y < play.mapHeight; ++y) {
         for (int x = 0; x < play.mapWidth; ++x) {
             const int o = plane[static_cast<int64_t>(y) * play.mapWidth + x] - 1;
@@ -142,11 +140,12 @@ void PlaceObjectsFromPlane(MapSceneEntity& scene) {
             found[o] = true;
             FieldObject& object = scene.fieldObjects[o];
             object.absent = 0;
-            object.worldX = kTilePixels * x;
-            object.worldY = kTilePixels * y;
+            object.worldX = kTileSize * x;
+            object.worldY = kTileSize * y;
         }
     }
-    // CBGVuDX::PlaceObject for objects 1..254 once the tile layers are in.
+    CBGVuDX camera;
+    for (int o = 1; o < kFieldObjectCount; ++o) camera.PlaceObject(o);
 }
 
 int32_t CheckedMonsterKind(int32_t kind) { return kind >= 0 && kind <= kMonsterKinds ? kind : 0; }
@@ -201,7 +200,7 @@ bool Game::LoadMap(const char16_t* mapListName, const char16_t* textureListName,
     if (!LoadCells(MapFilePath(*system, scene.assetTables, 0), scene.playState)) return false;
     if (!LoadObjectPhases(*system, scene)) return false;
 
-    // CBGVuDX::PlaceObject for the player once the tile layers are in.
+    CBGVuDX().PlaceObject(0);
     PlaceObjectsFromPlane(scene);
 
     if (!files.LoadMapTextureList(DataPath(*system, textureListName))) return false;

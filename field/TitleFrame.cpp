@@ -2,6 +2,7 @@
 #include "engine/Game.h"
 #include "engine/render/CDx_Gr.h"
 #include "engine/render/CReSur.h"
+#include "field/CObjectVuDX.h"
 #include "field/CTitleVuDX.h"
 #include "platform/MessageBox.h"
 #include "state/MapSceneEntity.h"
@@ -24,5 +25,8 @@ void Game::TitleFrame() {
     if (mapScene->playState.textureLoadPending == 0) title.Update();
     UpdateScreenFade();
     UpdateMusicFade();
-    // CObjectVuDX::DrawFade, DrawViewBorders and DrawDebugValues once the field objects are in.
+    CObjectVuDX objects;
+    objects.DrawFade();
+    objects.DrawViewBorders();
+    objects.DrawDebugValues();
 }

@@ -33,10 +33,6 @@ protected:
                                        driver.folder() + slotFile);
         }
         ASSERT_TRUE(driver.Start());
-        // Start-up loading, for as long as the program does not run it itself.
-        if (scene().assetTables.graphicsFileList[0].text[0] == 0) {
-            ASSERT_TRUE(g_game->Initialize());
-        }
     }
     MapSceneEntity& scene() { return *g_game->mapScene; }
     PlayState& play() { return scene().playState; }
@@ -106,9 +102,7 @@ TEST_F(Title, KeysWaitForTheStagedLoad) {
     EXPECT_EQ(menu().subPhase, 0);
     EXPECT_EQ(menu().memberCursor, 0);
     EXPECT_EQ(play().fadeOutRequest, 0);
-    const int more = RunUntilLoaded();
-    EXPECT_LT(more, 200);
-    driver.RunFrames(1);
+    EXPECT_LT(RunUntilLoaded(), 200);
     EXPECT_EQ(menu().subPhase, Phase(WindowPhase::Opening));
     EXPECT_TRUE(driver.boxes().empty()) << driver.boxes().front();
 }
@@ -197,4 +191,62 @@ TEST_F(Title, ScreensOfTheLoadTheTitleAndTheSlotList) {
     ASSERT_TRUE(renderer.CapturedFrame(rgba, width, height));
     SaveScreenshot("title_slot_list", rgba, width, height);
     EXPECT_TRUE(driver.boxes().empty()) << driver.boxes().front();
+}
+
+TEST_F(Title, WindowsOpenInEightFramesAndHeldKeysRepeat) {
+    Start();
+    ASSERT_LT(RunUntilLoaded(), 200);
+    // The frame that finishes the load opens the window by its first step.
+    EXPECT_EQ(menu().subOpen, 1);
+    for (int f = 2; f <= 8; ++f) {
+        driver.RunFrames(1);
+        EXPECT_EQ(menu().subOpen, f);
+        EXPECT_EQ(menu().subPhase, Phase(WindowPhase::Opening));
+    }
+    driver.RunFrames(1);
+    EXPECT_EQ(menu().subPhase, Phase(WindowPhase::Opened));
+    RunUntilActive();
+    OpenSlotList(0, 0);
+    // Up on the top row wraps to the bottom; Right on the right column to the left.
+    Tap(kKeyUp);
+    EXPECT_EQ(menu().rowCursor, 7);
+    Tap(kKeyRight);
+    Tap(kKeyRight);
+    EXPECT_EQ(menu().columnCursor, 0);
+    // Down held for 55 frames: moves on frames 0, 48, 51 and 54.
+    driver.Press(kKeyDown, 55);
+    driver.RunFrames(55);
+    EXPECT_EQ(menu().rowCursor, (7 + 4) % 8);
+    driver.RunFrames(1);
+    // Cancel closes the list in 8 frames (and a ninth to finish).
+    driver.Press(kKeyX, 1);
+    driver.RunFrames(1);
+    EXPECT_EQ(menu().listPhase, Phase(WindowPhase::Closing));
+    EXPECT_EQ(menu().listOpen, 7);
+    driver.RunFrames(7);
+    EXPECT_EQ(menu().listOpen, 0);
+    driver.RunFrames(1);
+    EXPECT_EQ(menu().listPhase, Phase(WindowPhase::Finished));
+}
+
+TEST(TitleMapFailure, AMissingOpeningMapLeavesTheTitleUsable) {
+    CReSur::ResetForTest();
+    TempFolder data;
+    std::filesystem::copy(std::string(TAVIN_GAME_DIR) + "/data", data.path(),
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(data.path() + "scn/map901.dat");
+    FrameDriver::Options options;
+    options.dataFolder = data.path();
+    FrameDriver driver(options);
+    ASSERT_TRUE(driver.Start());
+    MapSceneEntity& scene = *g_game->mapScene;
+    driver.RunFrames(120);  // the load and the opening window
+    ASSERT_EQ(scene.menuState.subPhase, Phase(WindowPhase::Active));
+    driver.Press(kKeyZ, 1);
+    driver.RunFrames(90);  // closing, the fade-out, the failed load and the way back
+    ASSERT_EQ(driver.boxes().size(), 1u);
+    EXPECT_NE(driver.boxes()[0].find("map901.dat ファイルが見つかりません"), std::string::npos);
+    EXPECT_EQ(scene.playState.currentScene, SceneId::Title);
+    EXPECT_EQ(scene.playState.fadeLevel, 0);
+    EXPECT_EQ(scene.menuState.subPhase, Phase(WindowPhase::Active));
 }
