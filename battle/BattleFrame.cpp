@@ -17,8 +17,9 @@ void DrawBattleBackground(int32_t backdrop) {
 }
 
 void Game::BattleFrame() {
+    // The views of the later passes (CObjectVuDXBtl20, 21, 30, 40, CMenuVuDXBtl) join these.
     CObjectVuDXBtl flow;
-    CObjectVuDX field;
+    CObjectVuDX objects;
 
     graphics->ClearSprites();
     flow.SetUpBattle();
@@ -35,7 +36,7 @@ void Game::BattleFrame() {
     UpdateScreenFade();
     UpdateMusicFade();
     // The fade after every pass covers the whole battle picture.
-    field.DrawFade();
-    field.DrawViewBorders();
-    field.DrawDebugValues();
+    objects.DrawFade();
+    objects.DrawViewBorders();
+    objects.DrawDebugValues();
 }

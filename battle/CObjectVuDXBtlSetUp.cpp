@@ -1,6 +1,7 @@
 // CObjectVuDXBtl::SetUpBattle: the formation of a random encounter, the cleared record,
 // the party's and the enemies' statistics, and their places on the stage.
 #include <algorithm>
+#include <iterator>
 
 #include "battle/BattleSceneEntity.h"
 #include "battle/CObjectVuDXBtl.h"
