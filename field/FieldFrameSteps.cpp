@@ -1,5 +1,6 @@
 #include "field/FieldFrameSteps.h"
 
+#include "battle/BattleSceneEntity.h"
 #include "engine/Game.h"
 #include "engine/Random.h"
 #include "engine/System.h"
@@ -85,7 +86,8 @@ void ActOnSceneRequest(Game& game) {
     rt.currentMusic = 0;
     rt.musicRestart = 0;
     play.mapId = play.previousMapId = 0;
-    // BattleSceneEntity::Reset once the battle record lands.
+    // Battle and game state back to the title.
+    game.battleScene->Reset();
     game.mapScene->ResetToTitle();
     game.mapScene->ClearMenuState();
     // The next scene fades in.
