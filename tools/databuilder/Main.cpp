@@ -33,6 +33,8 @@ void WriteSettings(const fs::path& gameDir) {
                               0, 1, 0, 0, 1, 1, 0, 1, 0, 1, 1, 1};
     for (int i = 0; i < 24; ++i) ini.Put8(i, defaults[i]);
     ini.PutFloat(5, 1e-6f);
+    // Pad buttons A, B, X, Y as Z, X, A, S (a zeroed map puts all four on pad A).
+    for (int i = 0; i < 4; ++i) ini.Put8(24 + i, i);
     ini.Put8(34, kMusicStep);
     ini.Put8(35, kEffectStep);
     WriteGameFile(gameDir, "Game.ini", ini);
