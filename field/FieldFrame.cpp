@@ -7,6 +7,8 @@
 #include "engine/render/CReSur.h"
 #include "field/CBGVuDX.h"
 #include "field/CDungeon.h"
+#include "field/CEvent001.h"
+#include "field/CMenuVuDX.h"
 #include "field/CObjectVuDX.h"
 #include "field/FieldFrameSteps.h"
 #include "state/MapSceneEntity.h"
@@ -46,7 +48,7 @@ void Decide(Game& game, CObjectVuDX& objects, int i, bool onScreen) {
         return;
     }
     if (InRange(menu.shopPhase, 1, 8)) {
-        // CMenuVuDX::FaceEachOther once the message window lands.
+        CMenuVuDX().FaceEachOther();
         objects.DecideMove(command);
         return;
     }
@@ -54,8 +56,11 @@ void Decide(Game& game, CObjectVuDX& objects, int i, bool onScreen) {
     const MessageTextState& text = scene.dataTables.messageTextState;
     const bool talkingTo =
         InRange(menu.messagePhase, 1, 8) && text.talkInProgress != 0 && i == text.touchedObject;
-    // When talkingTo: CMenuVuDX::FaceEachOther once the message window lands.
-    if (!talkingTo) command.movementKind = b.movementKind;
+    if (talkingTo) {
+        CMenuVuDX().FaceEachOther();
+    } else {
+        command.movementKind = b.movementKind;
+    }
     command.restProgress = 48;
     command.restCurveIndex = 65;
     objects.DecideMove(command);
@@ -114,7 +119,7 @@ void Windows(Game& game) {
             game.graphics->ReleaseTexture(TextureSlot::MessageGlyphs + k);
         }
     }
-    // InRange(messagePhase, 1, 16): CMenuVuDX::DrawTalkWindow once the message window lands.
+    if (InRange(menu.messagePhase, 1, 16)) CMenuVuDX().DrawTalkWindow();
     if (InRange(menu.menuPhase, 1, 16)) {
         // CMenuVuDX::UpdateFieldMenu once the field menu lands.
         if (menu.menuPhase == 16) menu.menuPhase = 0;
@@ -141,7 +146,8 @@ void Game::FieldFrame() {
         play.previousMapId = play.mapId;
     }
 
-    // CEvent001::Update once the field events land.
+    // The events; a failed warp load has shown its message and the frame goes on without cells.
+    CEvent001().Update();
 
     // Objects move after the events, so that these see this frame's input and collision.
     MoveObjects(*this, objects);
@@ -157,7 +163,11 @@ void Game::FieldFrame() {
     for (int k = 0; k < kFieldObjectCount; ++k) objects.DrawObject(k);
     layers.DrawLayers(1);
 
-    // CMenuVuDX::UpdateYesNoWindow once the yes/no window lands.
+    // The question's window once its last page is typed.
+    const MessageTextState& text = mapScene->dataTables.messageTextState;
+    if (play.choicePending != 0 && text.pageComplete != 0 && text.pagesLeft == 1) {
+        CMenuVuDX().UpdateYesNoWindow();
+    }
     field::ActOnSceneRequest(*this);
     Windows(*this);
 
