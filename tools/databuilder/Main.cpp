@@ -22,11 +22,13 @@ namespace fs = std::filesystem;
 
 // "dir.txt": the mark and the data folder's name, no line end, no terminator.
 void WriteDirFile(const fs::path& gameDir) {
+    if (fs::exists(gameDir / "dir.txt")) return;  // the game rewrites it; keep the player's
     WriteGameFile(gameDir, "dir.txt", Utf16File(u"data\\"));
 }
 
 // "Game.ini": the built-in defaults, but with music and effects audible.
 void WriteSettings(const fs::path& gameDir) {
+    if (fs::exists(gameDir / "Game.ini")) return;  // the player's settings stay as they are
     constexpr int kMusicStep = 10, kEffectStep = 12;  // of 20
     Bytes ini(40);
     const int defaults[24] = {0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0,
