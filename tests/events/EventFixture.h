@@ -104,6 +104,7 @@ protected:
     }
     // Until the window is closed and the keys are up.
     void CloseWindow() {
+        Frame();
         for (int k = 0; k < 50 && menu().messagePhase != 0; ++k) Frame();
     }
 
