@@ -19,7 +19,7 @@ bool InRange(int32_t phase, int low, int high) { return phase >= low && phase <=
 
 constexpr int kMessageGlyphSlots = 800;
 
-// Step 3: keys, collision, camera, map settings and the countdown, with the player at rest.
+// Keys, collision, camera, map settings and the countdown, with the player at rest.
 void InputStep(Game& game, CObjectVuDX& objects, CBGVuDX& layers) {
     PlayState& play = *game.mapScene->GetPlayState();
     // CMenuVuDX::HandleFieldMenuInput once the field menu lands.
@@ -33,7 +33,7 @@ void InputStep(Game& game, CObjectVuDX& objects, CBGVuDX& layers) {
     }
 }
 
-// Step 7.1: what an object at rest does next.
+// What an object at rest does next.
 void Decide(Game& game, CObjectVuDX& objects, int i, bool onScreen) {
     const MapSceneEntity& scene = *game.mapScene;
     const FieldObject& o = scene.fieldObjects[i];
@@ -67,7 +67,7 @@ void Decide(Game& game, CObjectVuDX& objects, int i, bool onScreen) {
     objects.CheckCollision(i);
 }
 
-// Steps 5..7: the player's movement, then every other object's decision and movement.
+// The player's movement, then every other object's decision and movement.
 void MoveObjects(Game& game, CObjectVuDX& objects) {
     MapSceneEntity& scene = *game.mapScene;
     PlayState& play = scene.playState;
@@ -110,7 +110,7 @@ void MoveObjects(Game& game, CObjectVuDX& objects) {
     }
 }
 
-// Steps 15..17: the windows drawn over the map.
+// The windows drawn over the map.
 void Windows(Game& game) {
     MenuState& menu = *game.mapScene->GetMenuState();
     if ((game.system->GetInputState()->buttonBits & 3) == 0 && menu.messagePhase == 16) {
@@ -134,11 +134,11 @@ void Game::FieldFrame() {
     CObjectVuDX objects;
     CBGVuDX layers;
 
-    // 1, 2. The leader's sheet; without it the frame does nothing.
+    // The leader's sheet; without it the frame does nothing.
     graphics->ClearSprites();
     if (!CReSur().ReloadLeaderSprite()) return;
 
-    // 3. Input only at rest and with no door running.
+    // Input only at rest and with no door running.
     if (field::AtRest(mapScene->fieldObjects[0]) && play.doorCounter == 0) {
         InputStep(*this, objects, layers);
     } else {
@@ -146,34 +146,32 @@ void Game::FieldFrame() {
         play.previousMapId = play.mapId;
     }
 
-    // 4. A failed warp load has shown its message; the frame goes on without cells.
+    // The events; a failed warp load has shown its message and the frame goes on without cells.
     CEvent001().Update();
 
-    // 5..7.
+    // Objects move after the events, so that these see this frame's input and collision.
     MoveObjects(*this, objects);
 
-    // 8..11.
     UpdateScreenFade();
     UpdateMusicFade();
     field::SortDrawList(*mapScene);
     CObjectVuDX::sharedWalkCounter = (CObjectVuDX::sharedWalkCounter + 1) % 48;
     field::StartBattleWhenPending(*this);
 
-    // 12. Lower planes, the objects in depth order, upper planes.
+    // Everything is drawn after all movement: lower planes, objects by depth, upper planes.
     layers.DrawLayers(0);
     for (int k = 0; k < kFieldObjectCount; ++k) objects.DrawObject(k);
     layers.DrawLayers(1);
 
-    // 13. The question's window once its last page is typed.
+    // The question's window once its last page is typed.
     const MessageTextState& text = mapScene->dataTables.messageTextState;
     if (play.choicePending != 0 && text.pageComplete != 0 && text.pagesLeft == 1) {
         CMenuVuDX().UpdateYesNoWindow();
     }
-    // 14..17.
     field::ActOnSceneRequest(*this);
     Windows(*this);
 
-    // 18..20.
+    // The second fade step, then the fade quad over the windows and the borders over it.
     UpdateScreenFade();
     UpdateMusicFade();
     objects.DrawFade();  // the same quad the other scene frames draw

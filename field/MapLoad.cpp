@@ -68,9 +68,11 @@ bool LoadCells(const std::u16string& path, PlayState& play) {
         got == sizeof(header)) {
         const int64_t width = ReadInt32(header + 8);
         const int64_t height = ReadInt32(header + 12);
-        const int64_t bytes = 2 * kMapPlanes * width * height;
-        if (width > 0 && height > 0 &&
-            file.Size() >= static_cast<int64_t>(kCellHeaderBytes) + bytes) {
+        // Compared by division, so that no header can make the size overflow.
+        const int64_t cellBytes = 2 * kMapPlanes;
+        const int64_t room = file.Size() - static_cast<int64_t>(kCellHeaderBytes);
+        if (width > 0 && height > 0 && room / cellBytes / width >= height) {
+            const int64_t bytes = cellBytes * width * height;
             auto* cells = new uint16_t[static_cast<size_t>(bytes / 2)];
             if (file.Read(cells, static_cast<size_t>(bytes), &got) &&
                 got == static_cast<size_t>(bytes)) {
@@ -151,7 +153,8 @@ void PlaceObjectsFromPlane(MapSceneEntity& scene) {
 int32_t CheckedMonsterKind(int32_t kind) { return kind >= 0 && kind <= kMonsterKinds ? kind : 0; }
 
 int32_t MonsterPictureSlot(int32_t picture) {
-    return TextureSlot::MonsterSheets + (picture >= 0 && picture < kMonsterPictureCount ? picture : 0);
+    return TextureSlot::MonsterSheets +
+           (picture >= 0 && picture < kMonsterPictureCount ? picture : 0);
 }
 
 bool LoadFormations(const System& system, MapSceneEntity& scene) {
@@ -178,8 +181,8 @@ void BuildScenarioListNames(int mapNumber, char16_t (&mapList)[42], char16_t (&t
     const auto digit = [](int value) {
         return value >= 0 && value <= 9 ? static_cast<char16_t>(u'0' + value) : u'0';
     };
-    char16_t digits[4] = {digit(mapNumber / 100), digit(mapNumber / 10 % 10),
-                          digit(mapNumber % 10), 0};
+    char16_t digits[4] = {digit(mapNumber / 100), digit(mapNumber / 10 % 10), digit(mapNumber % 10),
+                          0};
     const std::u16string stem = std::u16string(u"scn\\scn") + digits;
     platform::CopyText(mapList, 42, stem + u"_0.txt");
     platform::CopyText(textureList, 42, stem + u"_1.txt");

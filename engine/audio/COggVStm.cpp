@@ -14,14 +14,36 @@ namespace {
 OggSlot g_oggSlots[kMusicSlotCount];
 std::mutex g_oggSlotLocks[kMusicSlotCount];
 
+// A decoder that failed on a damaged stream is neither read nor positioned again until the
+// slot is reopened: the library would go on with the state it left half built (and divide
+// by zero on it). Its track plays silence.
+bool g_decoderFailed[kMusicSlotCount];
+
 bool ValidTrack(int track) { return track >= 0 && track < kMusicSlotCount; }
 
-// One decoder read of 16-bit signed little-endian samples.
-long DecodeInto(OggSlot& slot, uint8_t* destination, int bytes) {
-    return ov_read(&slot.file, reinterpret_cast<char*>(destination), bytes, 0, 2, 1, &slot.section);
+bool DecoderFailure(long result) {
+    return result == OV_EBADLINK || result == OV_EFAULT || result == OV_EREAD;
 }
 
-void CloseSlot(OggSlot& slot) {
+// One decoder read of 16-bit signed little-endian samples (0 from a failed decoder).
+long DecodeInto(int track, uint8_t* destination, int bytes) {
+    if (g_decoderFailed[track]) return 0;
+    OggSlot& slot = g_oggSlots[track];
+    const long n =
+        ov_read(&slot.file, reinterpret_cast<char*>(destination), bytes, 0, 2, 1, &slot.section);
+    if (DecoderFailure(n)) g_decoderFailed[track] = true;
+    return n;
+}
+
+// Positions the decoder at a sample frame, unless it has failed.
+void SeekTo(int track, int64_t frame) {
+    if (g_decoderFailed[track]) return;
+    if (DecoderFailure(ov_pcm_seek(&g_oggSlots[track].file, frame))) g_decoderFailed[track] = true;
+}
+
+void CloseSlot(int track) {
+    OggSlot& slot = g_oggSlots[track];
+    g_decoderFailed[track] = false;
     if (slot.open == 0) return;
     ov_clear(&slot.file);
     if (slot.stream != nullptr) std::fclose(slot.stream);
@@ -41,7 +63,7 @@ bool COggVStm::Open(std::u16string_view path, int track) {
     if (!ValidTrack(track)) return false;
     std::lock_guard lock(g_oggSlotLocks[track]);
     OggSlot& slot = g_oggSlots[track];
-    CloseSlot(slot);
+    CloseSlot(track);
     std::FILE* stream = platform::OpenStream(path, "rb");
     if (stream == nullptr) {
         std::fprintf(stderr, "Open Error : %s", platform::ToUtf8(path).c_str());
@@ -79,7 +101,7 @@ bool COggVStm::Read(int bytes, int track, uint8_t* destination) {
         slot.bytesThisCall = 0;
         // The loop test follows each read, so the chunk keeps the whole read that passed it.
         while (slot.bytesThisCall < slot.request) {
-            const long n = DecodeInto(slot, destination + slot.bytesThisCall,
+            const long n = DecodeInto(track, destination + slot.bytesThisCall,
                                       slot.request - slot.bytesThisCall);
             slot.lastRead = static_cast<int>(n);
             if (n <= 0) break;
@@ -93,12 +115,13 @@ bool COggVStm::Read(int bytes, int track, uint8_t* destination) {
         slot.positionSinceLoop += slot.bytesThisCall;
 
         if (slot.loopReached != 0) {
-            ov_pcm_seek(&slot.file, loopStart);
+            SeekTo(track, loopStart);
             slot.request -= slot.bytesThisCall;
             slot.positionSinceLoop = 0;
             int after = 0;
             while (after < slot.request) {
-                const long n = DecodeInto(slot, destination + filled + after, slot.request - after);
+                const long n =
+                    DecodeInto(track, destination + filled + after, slot.request - after);
                 slot.lastRead = static_cast<int>(n);
                 if (n <= 0) break;
                 after += static_cast<int>(n);
@@ -118,7 +141,7 @@ bool COggVStm::Read(int bytes, int track, uint8_t* destination) {
 void COggVStm::Close(int track) {
     if (!ValidTrack(track)) return;
     std::lock_guard lock(g_oggSlotLocks[track]);
-    CloseSlot(g_oggSlots[track]);
+    CloseSlot(track);
 }
 
 void COggVStm::ClearOpenFlag(int track) {
@@ -136,5 +159,5 @@ void RewindMusicTrack(int track) {
     slot.loopReached = 0;
     slot.positionSinceLoop = 0;
     slot.loopOffset = 0;
-    if (slot.open != 0) ov_pcm_seek(&slot.file, 0);
+    if (slot.open != 0) SeekTo(track, 0);
 }

@@ -10,6 +10,7 @@
 #include "engine/audio/COggVStm.h"
 #include "engine/audio/CWaveStm.h"
 #include "engine/audio/OggSlot.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -176,6 +177,23 @@ TEST_F(MusicStreamTest, ChunkPastTheTrackEndIsSilence) {
               static_cast<long>(kChunkBytes - tail));
     chunk.assign(kChunkBytes, 0x55);
     stream.Read(kChunkBytes, 1, chunk.data());
+    EXPECT_EQ(std::count(chunk.begin(), chunk.end(), 0), kChunkBytes);
+}
+
+// A file whose decoder cannot be set up (found by the Ogg fuzz target): reading it again, or
+// rewinding it, would run the library on the state its failed set-up left behind.
+TEST_F(MusicStreamTest, DecoderThatFailedIsNotUsedAgain) {
+    const std::u16string path = platform::GamePathFromHost(
+        TAVIN_SOURCE_DIR "/tests/fuzz/regressions/ogg/failed-setup-read-again.ogg");
+    COggVStm stream(&loopback.system);
+    ASSERT_TRUE(stream.Open(path, 3));
+    loopback.system.runtime.loopStart[3] = 0;
+    loopback.system.runtime.loopLength[3] = 1000;
+    std::vector<uint8_t> chunk(kChunkBytes, 0x55);
+    for (int i = 0; i < 3; ++i) {
+        stream.Read(kChunkBytes, 3, chunk.data());
+        RewindMusicTrack(3);
+    }
     EXPECT_EQ(std::count(chunk.begin(), chunk.end(), 0), kChunkBytes);
 }
 

@@ -6,6 +6,10 @@
 #include "engine/Game.h"
 #include "engine/render/CDx_Gr.h"
 
+// Its own namespace: the state tests have a fixture of the same name, and two classes of
+// one name in one test binary would share (one of) their inline members.
+namespace fieldtest {
+
 class GameFixture {
 public:
     GameFixture() {
@@ -25,6 +29,10 @@ public:
 private:
     Game* game_;
 };
+
+}  // namespace fieldtest
+
+using fieldtest::GameFixture;
 
 // A batch entry's screen rectangle, read back from its clip-space corners.
 struct ScreenRect {

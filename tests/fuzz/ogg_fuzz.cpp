@@ -7,6 +7,7 @@
 #include "FuzzAudio.h"
 #include "FuzzSupport.h"
 #include "engine/audio/COggVStm.h"
+#include "engine/audio/OggSlot.h"
 
 namespace {
 
@@ -38,6 +39,10 @@ void FixPageChecksums(uint8_t* data, size_t size) {
 
 }  // namespace
 
+// Allocations inside the decoding libraries are unwound in full (they have no frame
+// pointers), so that the library's own leak can be told by its entry point.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize,
@@ -59,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         stream.Read(kChunkBytes, kTrack, chunk);
     }
     stream.Close(kTrack);
+    FuzzCheck(OggSlotAt(kTrack).open == 0 && OggSlotAt(kTrack).stream == nullptr, "slot closed");
     engine->audio.LoadOggEffect(path, 2);
     return 0;
 }
