@@ -1,6 +1,7 @@
 // Talk, chests, warps and doors on fixture maps.
 #include "events/EventFixture.h"
 #include "engine/Game.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -156,6 +157,22 @@ TEST_F(EventTest, AFailedWarpLoadEndsTheUpdateWithTheMapLeft) {
     EXPECT_EQ(play().mapCells, nullptr);
     EXPECT_EQ(play().mapId, 906);
     EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(EventTest, AFailedWarpLoadInTheFieldFrameClosesTheGame) {
+    TempFolder empty;
+    platform::CopyText(system().runtime.dataRoot, kPathCapacity, empty.gamePath());
+    play().mapId = 900;
+    PlaceAt(33, 10, 10, 1);
+    play().fadeLevel = 255;
+    play().fadeOutRequest = 1;
+    Frame();
+    ASSERT_EQ(boxes.size(), 1u);
+    platform::Message m;
+    ASSERT_TRUE(platform::TakeMessage(m));
+    EXPECT_EQ(m.kind, platform::MessageKind::Close);
+    while (platform::TakeMessage(m)) {
+    }
 }
 
 TEST_F(EventTest, ADoorOpensThenWarps) {
