@@ -5,6 +5,7 @@
 #include "engine/audio/CXa2.h"
 #include "field/CMenuVuDX.h"
 #include "field/EventMachinery.h"
+#include "state/CLoadFile.h"
 #include "state/MapSceneEntity.h"
 
 int32_t eventTargetObject = 0;
@@ -211,8 +212,7 @@ int CEvent001::LeaveMap() {
     PlayState& play = mapScene_->playState;
     play.mapReloadPending = 1;
     play.mapSettingsPending = 1;
-    delete[] play.mapCells;
-    play.mapCells = nullptr;
+    CLoadFile(system_, mapScene_).FreeMapCells();
     return 1;
 }
 

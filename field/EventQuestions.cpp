@@ -19,7 +19,7 @@ constexpr int kBossQuestion = 76, kBossWon = 77, kBossLost = 82;
 constexpr int kDarkRounds = 3;
 constexpr int kJoinDelayFrames = 2;
 
-// Start and ask once; true while the question is still up.
+// Start and ask once; true while the question is still up (or not asked).
 bool Ask(const EventContext& c, EventLatch& latch, int object, bool condition, int message,
          int pages) {
     if (!latch.started) {
@@ -40,7 +40,7 @@ bool Ask(const EventContext& c, EventLatch& latch, int object, bool condition, i
     latch.answer = c.play.yesNoAnswer;
     latch.stage = kAnswering;
     latch.count = 0;
-    return true;
+    return false;  // the answer's part starts in the same frame
 }
 
 void ClearWindows(const EventContext& c) {

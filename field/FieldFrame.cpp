@@ -11,6 +11,7 @@
 #include "field/CMenuVuDX.h"
 #include "field/CObjectVuDX.h"
 #include "field/FieldFrameSteps.h"
+#include "platform/Window.h"
 #include "state/MapSceneEntity.h"
 
 namespace {
@@ -146,8 +147,9 @@ void Game::FieldFrame() {
         play.previousMapId = play.mapId;
     }
 
-    // The events; a failed warp load has shown its message and the frame goes on without cells.
-    CEvent001().Update();
+    // The events. A warp whose map failed to load has shown its message and left the old
+    // map: the game ends the orderly way rather than retrying the load every frame.
+    if (CEvent001().Update() == 0) platform::PostMessage({platform::MessageKind::Close, 0, {}});
 
     // Objects move after the events, so that these see this frame's input and collision.
     MoveObjects(*this, objects);
