@@ -3,6 +3,7 @@
 #include "battle/BattleFrame.h"
 
 #include "battle/CObjectVuDXBtl.h"
+#include "battle/CObjectVuDXBtl40.h"
 #include "engine/Game.h"
 #include "engine/render/CDx_Gr.h"
 #include "engine/render/TextureSlot.h"
@@ -19,6 +20,7 @@ void DrawBattleBackground(int32_t backdrop) {
 void Game::BattleFrame() {
     // The views of the later passes (CObjectVuDXBtl20, 21, 30, 40, CMenuVuDXBtl) join these.
     CObjectVuDXBtl flow;
+    CObjectVuDXBtl40 results;
     CObjectVuDX objects;
 
     graphics->ClearSprites();
@@ -29,7 +31,7 @@ void Game::BattleFrame() {
     // CObjectVuDXBtl20::ResolveAction: physical attacks, magic and items.
     // CObjectVuDXBtl21::ApplyDamage.
     // CObjectVuDXBtl30::DrawFightersAndEffects: the fighters and the effect animation.
-    // CObjectVuDXBtl40::StepResults: popups, deaths, turn end, outcome and rewards.
+    results.StepResults();
     // CMenuVuDXBtl::DrawBattleMenu.
     // CObjectVuDXBtl40::DrawStatusIcons.
     // CObjectVuDXBtl30::DrawImpactFlash.
