@@ -310,7 +310,7 @@ void CObjectVuDXBtl40::DrawMemberActionPopups(int member) {
             break;
         case PartyCommand::Magic:
             // A silenced caster's magic did nothing to show.
-            if (HasStatus(m.status, BattleStatus::Silence) && bs.silenceInflicted == 0) return;
+            if (StatusSet(m.status, BattleStatus::Silence) && bs.silenceInflicted == 0) return;
             a.used = MagicUsed(d, m.magicId[slot]);
             break;
         case PartyCommand::Item:
@@ -330,7 +330,7 @@ void CObjectVuDXBtl40::DrawEnemyActionPopups(int enemy) {
     const int32_t slot = bs.enemyActionSlot;
     if (slot < 0 || slot >= kActionSlots) return;
     // The enemy's own words, in white.
-    const bool silenced = HasStatus(e.status, BattleStatus::Silence) && bs.silenceInflicted == 0;
+    const bool silenced = StatusSet(e.status, BattleStatus::Silence) && bs.silenceInflicted == 0;
     BattlePopupText own = BattlePopupText::Miss;
     bool ownWord = true;
     if (e.guardFlag[slot] != 0) {

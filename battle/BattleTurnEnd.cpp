@@ -58,10 +58,10 @@ void RemoveEmptyInventoryEntries(DataTables& d) {
 template <typename Battler>
 void TakeTurnEndEffects(Battler& b, int32_t actionSlot, GameRandom& random) {
     int32_t* status = b.status;
-    if (HasStatus(status, BattleStatus::Paralysis) && random.Percent(kParalysisCurePercent)) {
+    if (StatusSet(status, BattleStatus::Paralysis) && random.Percent(kParalysisCurePercent)) {
         status[static_cast<int>(BattleStatus::Paralysis)] = 0;
     }
-    if (!HasStatus(status, BattleStatus::Poison) || b.poisonApplied != 0) return;
+    if (!StatusSet(status, BattleStatus::Poison) || b.poisonApplied != 0) return;
     if (actionSlot >= 0 && actionSlot < kActionSlots) b.allTargets[actionSlot] = 1;
     b.poisonDamage = b.maxHp / 16;
     b.hp = std::max(b.hp - b.poisonDamage, 0);
@@ -143,12 +143,12 @@ void CObjectVuDXBtl40::StepTurnEnd(GameRandom& random) {
         RisePopup(bs.popupRise, bs.endStep);
         for (int s = 0; s < members; ++s) {
             const PartyBattler& b = bs.party[s];
-            if (!MemberAble(b) || !HasStatus(b.status, BattleStatus::Poison)) continue;
+            if (!MemberAble(b) || !StatusSet(b.status, BattleStatus::Poison)) continue;
             DrawPopupNumber(bs, play, false, s, b.poisonDamage, kWhite);
         }
         for (int e = 0; e < enemies; ++e) {
             const EnemyBattler& b = bs.enemies[e];
-            if (!EnemyAble(b) || !HasStatus(b.status, BattleStatus::Poison)) continue;
+            if (!EnemyAble(b) || !StatusSet(b.status, BattleStatus::Poison)) continue;
             DrawPopupNumber(bs, play, true, e, b.poisonDamage, kWhite);
         }
     }
