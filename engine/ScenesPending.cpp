@@ -1,5 +1,4 @@
 // Scene frames whose screens are not built yet: each moves to its own file when it lands.
 #include "engine/Game.h"
 
-void Game::BattleFrame() {}
 void Game::CardFrame() {}

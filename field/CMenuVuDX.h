@@ -10,6 +10,9 @@ class CDx_Gr;
 class CXi;
 class CXa2;
 
+// The press and release count of the message on screen.
+extern int32_t messagePageStep;
+
 class CMenuVuDX : public Menu {
 public:
     // Copies Game's six members.
@@ -23,7 +26,36 @@ public:
     // frame), else 1.
     int DrawSaveSlotSummaries();
 
+    // The message window: one frame of its phases (a field event calls it every frame from
+    // the Opening it sets until Finished or Closed).
+    void StepMessageWindow(int messageNumber, int pageCount, int hasChoice, int autoClose);
+    // The talk window, its page typed one character a frame, and its next-page marker.
+    void DrawTalkWindow();
+    // Kind 0 talk, 1 description (descriptionKind 0 item text, 1 magic text); (x, y) offsets
+    // the text.
+    void TypeMessagePage(int kind, int x, int y, int descriptionKind);
+    // Kind 0 under the talk window; 1..3 the description windows' places.
+    void DrawNextPageMarker(int kind);
+    // The description of the entry under a field-menu or shop cursor.
+    void DrawDescriptionWindow(int list, int equipMode, int callKind);
+    void ResetMessageText();
+    // The player and the talk partner turn toward each other.
+    void FaceEachOther();
+    // The two-row question window beside the talk window; its row becomes the answer.
+    void UpdateYesNoWindow();
+
 protected:
+    // One character of the page into the text and its glyph slot; false when the page or
+    // the block has no room left.
+    bool TypeNextCharacter(const char16_t* source, int sourceLength);
+    // The page so far; the fifth line break completes it.
+    void LayOutPage(int left, int top, bool speakerLine, bool draw);
+    // Types the rest of the page at once without drawing it.
+    void TypePageSilently(int kind, int descriptionKind);
+    // The shown part of the page's text block, or null when its number is out of range.
+    const char16_t* PageSource(int kind, int descriptionKind) const;
+    bool TalkWindowAtTop() const;
+
     System* system_ = nullptr;
     MapSceneEntity* mapScene_ = nullptr;
     BattleSceneEntity* battleScene_ = nullptr;

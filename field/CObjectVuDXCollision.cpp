@@ -120,19 +120,19 @@ void CObjectVuDX::CheckCollision(int objectIndex) {
     const int x = m.worldX / kTileSize;
     const int y = m.worldY / kTileSize;
 
-    // 1, 2.
+    // The step's screen steps; a talk cancels every step of the player.
     m.stepX = m.stepY = m.speed;
     int h = text.talkInProgress != 0 ? -1 : 0;
     int t = 0;
 
-    // 3, 4. The direction tested against objects: the step's, or the facing's.
+    // The direction tested against objects: the step's, or the facing's.
     int tdx = m.dirX;
     int tdy = m.dirY;
     const bool moves = tdx != 0 || tdy != 0;
     const bool testsObjects = moves || FacingDirection(m.facing, tdx, tdy);
     const Targets facingTargets = TargetCells(x, y, tdx, tdy);
 
-    // 5, 6. Solid objects on or coming onto the target cells; triggers.
+    // Solid objects on or coming onto the target cells; triggers.
     const bool triggersArmed = !IsOpen(menu.menuPhase) && !IsOpen(menu.messagePhase);
     const bool doorRunning = play.doorCounter >= 1;
     for (int i = 0; i < kFieldObjectCount; ++i) {
@@ -179,14 +179,14 @@ void CObjectVuDX::CheckCollision(int objectIndex) {
         }
     }
 
-    // 7. The collision plane at the step's direction (a standing mover: its own cells).
+    // The collision plane at the step's direction (a standing mover: its own cells).
     const Targets stepTargets = moves ? TargetCells(x, y, m.dirX, m.dirY) : TargetCells(x, y, 0, 0);
     for (int i = 0; i < stepTargets.count; ++i) {
         const int value = CollisionCell(stepTargets.cells[i].x, stepTargets.cells[i].y);
         if (value == 1 || (value == 2 && !player)) h = 1;
     }
 
-    // 8. The outcome.
+    // The outcome.
     if (h == 1 || (player && h == -1)) {
         m.dirX = m.dirY = 0;
         m.stepX = m.stepY = 0;

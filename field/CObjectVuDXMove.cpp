@@ -83,14 +83,14 @@ void CObjectVuDX::ReadPlayerInput() {
     const PlayState& play = *mapScene_->GetPlayState();
     FieldObject& p = mapScene_->fieldObjects[0];
 
-    // 1. Cancel held runs at double speed.
+    // Cancel held runs at double speed.
     p.dirX = p.dirY = 0;
     p.speed = p.baseSpeed * ((input.buttonBits & 0x02) != 0 ? 2 : 1);
-    // 2. No steps while a window is up or control is held back.
+    // No steps while a window is up or control is held back.
     if (IsOpen(menu.messagePhase) && IsOpen(menu.menuPhase) && IsOpen(menu.shopPhase)) return;
     if (play.playerControlEnabled != 1) return;
 
-    // 3. The diagonal rows come before the straight ones.
+    // The diagonal rows come before the straight ones.
     struct Row {
         int32_t bits, dirX, dirY, facing, curve;
     };
@@ -133,14 +133,14 @@ void CObjectVuDX::DecideMove(const MoveCommand& command) {
 
     o.dirX = o.dirY = 0;
     WalkState& walk = g_walks[command.object];
-    // 1. A random walker out of steps draws a direction (or a wait) and a step count.
+    // A random walker out of steps draws a direction (or a wait) and a step count.
     if (command.movementKind == static_cast<int32_t>(MovementKind::RandomWalk) &&
         walk.stepsLeft <= 0) {
         GameRandom random;
         walk.direction = random.Range(0, 8);
         walk.stepsLeft = random.Range(0, 11);
     }
-    // 2, 3. A route object repeats its stored walk (no route data exists).
+    // A route object repeats its stored walk (no route data exists).
     const int d = walk.direction;
     const bool steps = walk.stepsLeft > 0;
     if (d >= 0 && d < kDirectionStay) {
@@ -161,7 +161,6 @@ void CObjectVuDX::DecideMove(const MoveCommand& command) {
         o.curveMove = 0;
         o.stepProgress = 0;
     }
-    // 4.
     if (walk.stepsLeft > 0) walk.stepsLeft -= 1;
 }
 

@@ -65,9 +65,7 @@ bool CTitleVuDX::XHeld() const { return (system_->input.buttonBits & ButtonBit::
 
 void CTitleVuDX::PlayMenuSound() { audio_->PlayEffect(0); }
 
-void DrawFullScreenCard() {
-    DrawQuad(TextureSlot::CardPicture, 16, 0, 1536, 768, 0, 0, 512, 256);
-}
+void DrawFullScreenCard() { DrawQuad(TextureSlot::CardPicture, 16, 0, 1536, 768, 0, 0, 512, 256); }
 
 void CTitleVuDX::Draw() {
     AdvanceTitleBob();
@@ -242,8 +240,8 @@ void CTitleVuDX::MoveCursors() {
     const bool right = (dirs & DirectionBit::Right) != 0;
     if (menu.subPhase == Phase(WindowPhase::Active) &&
         menu.listPhase == Phase(WindowPhase::Closed)) {
-        const int step = StepKeyRepeat(menu.repeatCounters[kMainRepeat], g_titleVerticalRepeat,
-                                       up, down, ZHeld());
+        const int step = StepKeyRepeat(menu.repeatCounters[kMainRepeat], g_titleVerticalRepeat, up,
+                                       down, ZHeld());
         menu.memberCursor = WrapCursor(menu.memberCursor, step, 2);
     } else if (WindowPresent(menu.listPhase)) {
         const int row = StepKeyRepeat(menu.repeatCounters[kRowRepeat], g_titleVerticalRepeat, up,

@@ -7,8 +7,11 @@
 #include "engine/render/CReSur.h"
 #include "field/CBGVuDX.h"
 #include "field/CDungeon.h"
+#include "field/CEvent001.h"
+#include "field/CMenuVuDX.h"
 #include "field/CObjectVuDX.h"
 #include "field/FieldFrameSteps.h"
+#include "platform/Window.h"
 #include "state/MapSceneEntity.h"
 
 namespace {
@@ -17,7 +20,7 @@ bool InRange(int32_t phase, int low, int high) { return phase >= low && phase <=
 
 constexpr int kMessageGlyphSlots = 800;
 
-// Step 3: keys, collision, camera, map settings and the countdown, with the player at rest.
+// Keys, collision, camera, map settings and the countdown, with the player at rest.
 void InputStep(Game& game, CObjectVuDX& objects, CBGVuDX& layers) {
     PlayState& play = *game.mapScene->GetPlayState();
     // CMenuVuDX::HandleFieldMenuInput once the field menu lands.
@@ -31,7 +34,7 @@ void InputStep(Game& game, CObjectVuDX& objects, CBGVuDX& layers) {
     }
 }
 
-// Step 7.1: what an object at rest does next.
+// What an object at rest does next.
 void Decide(Game& game, CObjectVuDX& objects, int i, bool onScreen) {
     const MapSceneEntity& scene = *game.mapScene;
     const FieldObject& o = scene.fieldObjects[i];
@@ -46,7 +49,7 @@ void Decide(Game& game, CObjectVuDX& objects, int i, bool onScreen) {
         return;
     }
     if (InRange(menu.shopPhase, 1, 8)) {
-        // CMenuVuDX::FaceEachOther once the message window lands.
+        CMenuVuDX().FaceEachOther();
         objects.DecideMove(command);
         return;
     }
@@ -54,15 +57,18 @@ void Decide(Game& game, CObjectVuDX& objects, int i, bool onScreen) {
     const MessageTextState& text = scene.dataTables.messageTextState;
     const bool talkingTo =
         InRange(menu.messagePhase, 1, 8) && text.talkInProgress != 0 && i == text.touchedObject;
-    // When talkingTo: CMenuVuDX::FaceEachOther once the message window lands.
-    if (!talkingTo) command.movementKind = b.movementKind;
+    if (talkingTo) {
+        CMenuVuDX().FaceEachOther();
+    } else {
+        command.movementKind = b.movementKind;
+    }
     command.restProgress = 48;
     command.restCurveIndex = 65;
     objects.DecideMove(command);
     objects.CheckCollision(i);
 }
 
-// Steps 5..7: the player's movement, then every other object's decision and movement.
+// The player's movement, then every other object's decision and movement.
 void MoveObjects(Game& game, CObjectVuDX& objects) {
     MapSceneEntity& scene = *game.mapScene;
     PlayState& play = scene.playState;
@@ -105,7 +111,7 @@ void MoveObjects(Game& game, CObjectVuDX& objects) {
     }
 }
 
-// Steps 15..17: the windows drawn over the map.
+// The windows drawn over the map.
 void Windows(Game& game) {
     MenuState& menu = *game.mapScene->GetMenuState();
     if ((game.system->GetInputState()->buttonBits & 3) == 0 && menu.messagePhase == 16) {
@@ -114,7 +120,7 @@ void Windows(Game& game) {
             game.graphics->ReleaseTexture(TextureSlot::MessageGlyphs + k);
         }
     }
-    // InRange(messagePhase, 1, 16): CMenuVuDX::DrawTalkWindow once the message window lands.
+    if (InRange(menu.messagePhase, 1, 16)) CMenuVuDX().DrawTalkWindow();
     if (InRange(menu.menuPhase, 1, 16)) {
         // CMenuVuDX::UpdateFieldMenu once the field menu lands.
         if (menu.menuPhase == 16) menu.menuPhase = 0;
@@ -129,11 +135,11 @@ void Game::FieldFrame() {
     CObjectVuDX objects;
     CBGVuDX layers;
 
-    // 1, 2. The leader's sheet; without it the frame does nothing.
+    // The leader's sheet; without it the frame does nothing.
     graphics->ClearSprites();
     if (!CReSur().ReloadLeaderSprite()) return;
 
-    // 3. Input only at rest and with no door running.
+    // Input only at rest and with no door running.
     if (field::AtRest(mapScene->fieldObjects[0]) && play.doorCounter == 0) {
         InputStep(*this, objects, layers);
     } else {
@@ -141,29 +147,33 @@ void Game::FieldFrame() {
         play.previousMapId = play.mapId;
     }
 
-    // 4. CEvent001::Update once the field events land.
+    // The events. A warp whose map failed to load has shown its message and left the old
+    // map: the game ends the orderly way rather than retrying the load every frame.
+    if (CEvent001().Update() == 0) platform::PostMessage({platform::MessageKind::Close, 0, {}});
 
-    // 5..7.
+    // Objects move after the events, so that these see this frame's input and collision.
     MoveObjects(*this, objects);
 
-    // 8..11.
     UpdateScreenFade();
     UpdateMusicFade();
     field::SortDrawList(*mapScene);
     CObjectVuDX::sharedWalkCounter = (CObjectVuDX::sharedWalkCounter + 1) % 48;
     field::StartBattleWhenPending(*this);
 
-    // 12. Lower planes, the objects in depth order, upper planes.
+    // Everything is drawn after all movement: lower planes, objects by depth, upper planes.
     layers.DrawLayers(0);
     for (int k = 0; k < kFieldObjectCount; ++k) objects.DrawObject(k);
     layers.DrawLayers(1);
 
-    // 13. CMenuVuDX::UpdateYesNoWindow once the yes/no window lands.
-    // 14..17.
+    // The question's window once its last page is typed.
+    const MessageTextState& text = mapScene->dataTables.messageTextState;
+    if (play.choicePending != 0 && text.pageComplete != 0 && text.pagesLeft == 1) {
+        CMenuVuDX().UpdateYesNoWindow();
+    }
     field::ActOnSceneRequest(*this);
     Windows(*this);
 
-    // 18..20.
+    // The second fade step, then the fade quad over the windows and the borders over it.
     UpdateScreenFade();
     UpdateMusicFade();
     objects.DrawFade();  // the same quad the other scene frames draw

@@ -1,9 +1,11 @@
 #include "field/FieldFrameSteps.h"
 
+#include "battle/BattleSceneEntity.h"
 #include "engine/Game.h"
 #include "engine/Random.h"
 #include "engine/System.h"
 #include "engine/audio/COggVStm.h"
+#include "state/CLoadFile.h"
 #include "state/MapSceneEntity.h"
 
 namespace field {
@@ -20,20 +22,20 @@ bool OnScreen(const FieldObject& o, int viewWidth, int viewHeight) {
 }
 
 void CountEncounterStep(PlayState& play, bool mapEntryFrame) {
-    // 1. A fresh countdown of 40..49 rests.
+    // A fresh countdown of 40..49 rests.
     if (play.encounterCountDrawn == 0) {
         GameRandom random;
         play.encounterStepsLeft = 40 + random.Range(0, 9);
         play.encounterCountDrawn = 1;
     }
-    // 2, 3. Run out on a frame of the same map: the battle starts at the next rest.
+    // Run out on a frame of the same map: the battle starts at the next rest.
     if (!mapEntryFrame) play.encounterStepsLeft -= 1;
     if (play.encounterStepsLeft < 1) {
         play.battleRequested = 1;
         play.encounterCountDrawn = 0;
         if (play.mapId == play.previousMapId && !mapEntryFrame) play.encounterBattlePending = 1;
     }
-    // 4. Once per rest.
+    // Once per rest.
     play.encounterLatch = 1;
 }
 
@@ -41,25 +43,25 @@ void StartBattleWhenPending(Game& game) {
     PlayState& play = *game.mapScene->GetPlayState();
     if (!AtRest(game.mapScene->fieldObjects[0])) return;
     if (play.encounterBattlePending != 1 && play.scriptedBattleRequest <= 0) return;
-    // 1, 2. Control waits while the screen fades out.
+    // Control waits while the screen fades out.
     play.playerControlEnabled = 0;
     if (play.fadeLevel == 0) {
         play.fadeOutRequest = 1;
         play.fadeInRequest = 0;
     }
     if (play.fadeLevel != 255) return;
-    // 3.1. The battle track from its beginning; the field track is remembered.
+    // The battle track from its beginning; the field track is remembered.
     RuntimeState& rt = *game.system->GetRuntimeState();
     rt.fieldMusic = rt.currentMusic;
     rt.currentMusic = play.scriptedBattleRequest == 1 ? 3 : 4;
     rt.musicRestart = 1;
     RewindMusicTrack(rt.currentMusic);
-    // 3.2, 3.3. Windows closed; the formation for the battle set-up.
+    // Windows closed; the formation for the battle set-up.
     game.mapScene->ClearMenuState();
     const bool scripted = play.scriptedBattleRequest > 0;
     play.randomEncounterBattle = scripted ? 0 : 1;
     play.formationId = scripted ? 80 : 0;
-    // 3.4.
+    // The battle scene, entered at full fade.
     rt.musicRestart = 0;
     play.encounterBattlePending = 0;
     play.fadeLevel = 255;
@@ -76,19 +78,19 @@ void ActOnSceneRequest(Game& game) {
     const SceneRequest request = play.sceneRequest;
     if (request != SceneRequest::Card && request != SceneRequest::Title) return;
     if (play.fadeLevel != 255) return;
-    // 1. The map is left behind.
+    // The map is left behind.
     RuntimeState& rt = *game.system->GetRuntimeState();
     play.mapReloadPending = 1;
     play.mapSettingsPending = 1;
-    delete[] play.mapCells;
-    play.mapCells = nullptr;
+    CLoadFile(game.system, game.mapScene).FreeMapCells();
     rt.currentMusic = 0;
     rt.musicRestart = 0;
     play.mapId = play.previousMapId = 0;
-    // 2. BattleSceneEntity::Reset once the battle record lands.
+    // Battle and game state back to the title.
+    game.battleScene->Reset();
     game.mapScene->ResetToTitle();
     game.mapScene->ClearMenuState();
-    // 3.
+    // The next scene fades in.
     play.currentScene = request == SceneRequest::Card ? SceneId::Card : SceneId::Title;
     play.fadeInRequest = 1;
     play.sceneRequest = SceneRequest::None;

@@ -153,7 +153,8 @@ void PlaceObjectsFromPlane(MapSceneEntity& scene) {
 int32_t CheckedMonsterKind(int32_t kind) { return kind >= 0 && kind <= kMonsterKinds ? kind : 0; }
 
 int32_t MonsterPictureSlot(int32_t picture) {
-    return TextureSlot::MonsterSheets + (picture >= 0 && picture < kMonsterPictureCount ? picture : 0);
+    return TextureSlot::MonsterSheets +
+           (picture >= 0 && picture < kMonsterPictureCount ? picture : 0);
 }
 
 bool LoadFormations(const System& system, MapSceneEntity& scene) {
@@ -180,8 +181,8 @@ void BuildScenarioListNames(int mapNumber, char16_t (&mapList)[42], char16_t (&t
     const auto digit = [](int value) {
         return value >= 0 && value <= 9 ? static_cast<char16_t>(u'0' + value) : u'0';
     };
-    char16_t digits[4] = {digit(mapNumber / 100), digit(mapNumber / 10 % 10),
-                          digit(mapNumber % 10), 0};
+    char16_t digits[4] = {digit(mapNumber / 100), digit(mapNumber / 10 % 10), digit(mapNumber % 10),
+                          0};
     const std::u16string stem = std::u16string(u"scn\\scn") + digits;
     platform::CopyText(mapList, 42, stem + u"_0.txt");
     platform::CopyText(textureList, 42, stem + u"_1.txt");

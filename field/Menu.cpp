@@ -1,8 +1,8 @@
 #include "field/Menu.h"
 
 #include "engine/Game.h"
-#include "field/SpriteDraw.h"
 #include "engine/render/TextureSlot.h"
+#include "field/SpriteDraw.h"
 #include "state/MapSceneEntity.h"
 
 namespace {

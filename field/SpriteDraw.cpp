@@ -28,8 +28,8 @@ void DrawQuad(int slot, int x, int y, int w, int h, int srcX, int srcY, int srcW
 void DrawAsciiText(const char* text, int count, int x, int y) {
     for (int k = 0; k < count; ++k) {
         const int ch = static_cast<unsigned char>(text[k]);
-        DrawQuad(TextureSlot::AsciiFont, x + 10 * k, y, 16, 32, 16 * (ch % 16), 32 * (ch / 16),
-                 16, 32);
+        DrawQuad(TextureSlot::AsciiFont, x + 10 * k, y, 16, 32, 16 * (ch % 16), 32 * (ch / 16), 16,
+                 32);
     }
 }
 

@@ -61,7 +61,9 @@ TEST_F(FieldDrawing, WalkFrameAndFacingPickTheCell) {
         int frameMode, srcX, srcY;
     };
     // m = frame + 50: x = 16 (m mod 16), y = 80 (m div 16).
-    const Case cases[] = {{0, 16 * 10, 240}, {1, 16 * 2, 240}, {3, 16 * 8, 240}, {9, 16 * 10, 240}};
+    CObjectVuDX::sharedWalkCounter = 16;  // walk table entry 2: every Shared object alike
+    const Case cases[] = {
+        {0, 16 * 10, 240}, {1, 16 * 2, 240}, {3, 16 * 8, 240}, {5, 16 * 4, 240}, {9, 16 * 10, 240}};
     for (const Case& c : cases) {
         o.phases[0].frameMode = c.frameMode;
         game().graphics->ClearSprites();

@@ -196,6 +196,29 @@ TEST_F(FieldFrame, AWalkerThatDrawsStayWaitsItsStepsThenDrawsAgain) {
     EXPECT_EQ(o.facing, 50);
 }
 
+TEST_F(FieldFrame, StandingPeopleTurnBackOnlyWithTheMessageWindowDown) {
+    struct Case {
+        const char* name;
+        int messagePhase, menuPhase, facing;
+    };
+    const Case cases[] = {
+        {"nothing open", 0, 0, 50},
+        {"message window up", 4, 0, 20},
+        {"message window finished", 16, 0, 20},
+        {"field menu open", 0, 4, 50},
+    };
+    for (const Case& c : cases) {
+        FieldObject& o = PlaceAt(1, 22, 15);
+        o.phases[0].initialFacing = 50;
+        o.phases[0].restoreFacing = 1;
+        o.facing = 20;  // turned toward a talker
+        scene().menuState.messagePhase = c.messagePhase;
+        scene().menuState.menuPhase = c.menuPhase;
+        game().FieldFrame();
+        EXPECT_EQ(o.facing, c.facing) << c.name;
+    }
+}
+
 TEST_F(FieldFrame, WalkersDecidingInOneSecondWalkAlike) {
     clock.seconds_ = 123;
     FieldObject& a = PlaceAt(1, 10, 10, 0, 1);

@@ -1,5 +1,3 @@
-#include "field/MapLoad.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +7,7 @@
 #include "GameFixture.h"
 #include "engine/System.h"
 #include "engine/render/TextureSlot.h"
+#include "field/MapLoad.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 #include "state/MapSceneEntity.h"
@@ -104,9 +103,10 @@ TEST(ScenarioNames, DigitsOutsideTheirRangeBecomeZero) {
 
 TEST_F(MapLoad, ObjectsStartOnTheirEarliestCellOfPlane18) {
     // 4 x 3 tiles: object 3 twice (the first wins), 1 (the player) and 256 place nothing.
-    WriteMap(CellFile(4, 3, {0, 4, 0, 1,  //
-                             2, 256, 4, 0,  //
-                             0, 0, 0, 255}));
+    WriteMap(CellFile(4, 3,
+                      {0, 4, 0, 1,    //
+                       2, 256, 4, 0,  //
+                       0, 0, 0, 255}));
     scene().fieldObjects[0].worldX = 480;
     scene().fieldObjects[0].worldY = 96;
     scene().fieldObjects[5].worldX = 77;
@@ -115,8 +115,8 @@ TEST_F(MapLoad, ObjectsStartOnTheirEarliestCellOfPlane18) {
     struct Case {
         int object, absent, x, y;
     };
-    const Case cases[] = {{1, 0, 0, 48}, {3, 0, 48, 0}, {254, 0, 144, 96}, {0, 0, 480, 96},
-                          {2, 1, 0, 0},  {5, 1, 0, 0}};
+    const Case cases[] = {{1, 0, 0, 48},   {3, 0, 48, 0}, {254, 0, 144, 96},
+                          {0, 0, 480, 96}, {2, 1, 0, 0},  {5, 1, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
         EXPECT_EQ(o[c.object].absent, c.absent);
@@ -162,12 +162,12 @@ TEST_F(MapLoad, ShortPhaseAndFormationFilesReadAsZeros) {
 TEST_F(MapLoad, FormationValuesOutOfRangeAreEmpty) {
     WriteMap(CellFile(2, 2, {}));
     std::vector<uint8_t> enc(65536, 0);
-    Put16(enc, 256 * 4 + 0, 12);     // formation 4, slot 0: kind 12
-    Put16(enc, 256 * 4 + 2, 400);    // slot 1: no such kind
-    Put16(enc, 256 * 4 + 16, 5);     // slot 0: picture 5
-    Put16(enc, 256 * 4 + 18, 200);   // slot 1: past the monster sheets
-    Put16(enc, 256 * 4 + 32, 3);     // size class
-    Put16(enc, 256 * 4 + 80, 1);     // class
+    Put16(enc, 256 * 4 + 0, 12);    // formation 4, slot 0: kind 12
+    Put16(enc, 256 * 4 + 2, 400);   // slot 1: no such kind
+    Put16(enc, 256 * 4 + 16, 5);    // slot 0: picture 5
+    Put16(enc, 256 * 4 + 18, 200);  // slot 1: past the monster sheets
+    Put16(enc, 256 * 4 + 32, 3);    // size class
+    Put16(enc, 256 * 4 + 80, 1);    // class
     data.Write("scn/m905.enc", enc);
     ASSERT_TRUE(LoadScenario(905));
     const PlayState& p = scene().playState;
@@ -180,8 +180,8 @@ TEST_F(MapLoad, FormationValuesOutOfRangeAreEmpty) {
 }
 
 TEST_F(MapLoad, MissingOrDamagedCellFileFailsAndDropsTheOldPlanes) {
-    const std::string notFound = "Message|" + platform::ToUtf8(data.gamePath()) +
-                                 "scn\\m905.map ファイルが見つかりません";
+    const std::string notFound =
+        "Message|" + platform::ToUtf8(data.gamePath()) + "scn\\m905.map ファイルが見つかりません";
     std::vector<uint8_t> tooShort = CellFile(4, 4, {});
     tooShort.resize(tooShort.size() - 1);
     std::vector<uint8_t> zeroWidth = CellFile(0, 4, {});

@@ -1,11 +1,10 @@
-#include "field/Menu.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "GameFixture.h"
 #include "engine/render/TextureSlot.h"
+#include "field/Menu.h"
 #include "state/MapSceneEntity.h"
 
 namespace {

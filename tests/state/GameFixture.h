@@ -8,6 +8,10 @@
 #include "state/MapSceneEntity.h"
 #include "support/TempFolder.h"
 
+// In a namespace of its own: the field tests have a GameFixture of another shape, and two
+// classes of one name in one test program share their inline constructor and destructor.
+namespace state_tests {
+
 class GameFixture : public ::testing::Test {
 protected:
     GameFixture() {
@@ -26,3 +30,7 @@ protected:
     TempFolder folder;
     Game game;
 };
+
+}  // namespace state_tests
+
+using state_tests::GameFixture;

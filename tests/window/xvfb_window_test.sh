@@ -22,12 +22,12 @@ ln -s "$(cd "$(dirname "$exe")" && pwd)/data" "$work/data"
 printf '\xff\xfed\x00a\x00t\x00a\x00\\\x00' > "$work/dir.txt"
 touch -d '2000-01-01' "$work/dir.txt"
 
-# A free display number.
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and reports it (no race with other servers).
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+display=":$(head -n 1 "$work/display")"
 export DISPLAY=$display SDL_VIDEODRIVER=x11 TAVIN_MESSAGEBOX=stderr ALSOFT_DRIVERS=null
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 

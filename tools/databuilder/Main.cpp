@@ -22,17 +22,21 @@ namespace fs = std::filesystem;
 
 // "dir.txt": the mark and the data folder's name, no line end, no terminator.
 void WriteDirFile(const fs::path& gameDir) {
+    if (fs::exists(gameDir / "dir.txt")) return;  // the game rewrites it; keep the player's
     WriteGameFile(gameDir, "dir.txt", Utf16File(u"data\\"));
 }
 
 // "Game.ini": the built-in defaults, but with music and effects audible.
 void WriteSettings(const fs::path& gameDir) {
+    if (fs::exists(gameDir / "Game.ini")) return;  // the player's settings stay as they are
     constexpr int kMusicStep = 10, kEffectStep = 12;  // of 20
     Bytes ini(40);
     const int defaults[24] = {0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0,
                               0, 1, 0, 0, 1, 1, 0, 1, 0, 1, 1, 1};
     for (int i = 0; i < 24; ++i) ini.Put8(i, defaults[i]);
     ini.PutFloat(5, 1e-6f);
+    // Pad buttons A, B, X, Y as Z, X, A, S (a zeroed map puts all four on pad A).
+    for (int i = 0; i < 4; ++i) ini.Put8(24 + i, i);
     ini.Put8(34, kMusicStep);
     ini.Put8(35, kEffectStep);
     WriteGameFile(gameDir, "Game.ini", ini);

@@ -1,0 +1,42 @@
+// Game::BattleFrame: one frame of a battle. The passes run in a fixed order, each reading
+// what the earlier ones wrote this frame; the drawing order is the same, bottom to top.
+#include "battle/BattleFrame.h"
+
+#include "battle/CObjectVuDXBtl.h"
+#include "engine/Game.h"
+#include "engine/render/CDx_Gr.h"
+#include "engine/render/TextureSlot.h"
+#include "field/CObjectVuDX.h"
+#include "field/SpriteDraw.h"
+#include "state/MapSceneEntity.h"
+
+void DrawBattleBackground(int32_t backdrop) {
+    const int n = backdrop >= 0 && backdrop < kBattleBackdrops ? backdrop : 0;
+    // 432 x 256 texels at three times: 8 pixels overhang left and right, 48 lines below.
+    DrawQuad(TextureSlot::BattleBackgrounds + n, -8, 0, 1296, 768, 0, 0, 432, 256);
+}
+
+void Game::BattleFrame() {
+    // The views of the later passes (CObjectVuDXBtl20, 21, 30, 40, CMenuVuDXBtl) join these.
+    CObjectVuDXBtl flow;
+    CObjectVuDX objects;
+
+    graphics->ClearSprites();
+    flow.SetUpBattle();
+    // CMenuVuDXBtl::HandleCommandInput: the party's command input.
+    DrawBattleBackground(mapScene->GetPlayState()->battleBackdrop);
+    // CObjectVuDXBtl::StepBattle: turn planning, the current battler and the action steps.
+    // CObjectVuDXBtl20::ResolveAction: physical attacks, magic and items.
+    // CObjectVuDXBtl21::ApplyDamage.
+    // CObjectVuDXBtl30::DrawFightersAndEffects: the fighters and the effect animation.
+    // CObjectVuDXBtl40::StepResults: popups, deaths, turn end, outcome and rewards.
+    // CMenuVuDXBtl::DrawBattleMenu.
+    // CObjectVuDXBtl40::DrawStatusIcons.
+    // CObjectVuDXBtl30::DrawImpactFlash.
+    UpdateScreenFade();
+    UpdateMusicFade();
+    // The fade after every pass covers the whole battle picture.
+    objects.DrawFade();
+    objects.DrawViewBorders();
+    objects.DrawDebugValues();
+}

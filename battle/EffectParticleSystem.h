@@ -1,0 +1,27 @@
+// EffectParticleSystem: the trail points of one stage effect (four particles of 96 points
+// each), two of which head the battle record's work area.
+#pragma once
+#include <cstdint>
+
+inline constexpr int kEffectParticles = 4;
+inline constexpr int kTrailPointsPerParticle = 96;
+inline constexpr int kTrailElements = kEffectParticles * kTrailPointsPerParticle;
+
+// 1,181 ints. Point i (0..96) of particle p is element 96p + i of each trail array, so the
+// last point of one particle is the first of the next.
+struct EffectParticleSystem {
+    int32_t orbitAngleZ[kEffectParticles];  // 8-bit angles of a new trail point
+    int32_t orbitAngleY[kEffectParticles];
+    int32_t orbitAngleX[kEffectParticles];
+    int32_t spriteRotZ[kEffectParticles];  // the particle quads' rotations
+    int32_t spriteRotY[kEffectParticles];
+    int32_t spriteRotX[kEffectParticles];
+    int32_t trailX[kTrailElements];  // element 0 of the main system holds its spin
+    int32_t trailY[kTrailElements];
+    int32_t trailZ[kTrailElements];
+    int32_t spare[2];
+    int32_t originZ;  // stays 0
+    int32_t originY;
+    int32_t originX;
+};
+static_assert(sizeof(EffectParticleSystem) == 1181 * 4);
