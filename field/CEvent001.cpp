@@ -30,8 +30,9 @@ constexpr int kFarewellMessage = 4;
 constexpr int kCardMessage = 81;
 
 EventContext Context(CEvent001& event, System& system, MapSceneEntity& scene, CXa2& audio) {
-    return {event,           scene,        scene.playState, scene.menuState,
-            scene.dataTables.messageTextState, system.input, audio};
+    return {
+        event,        scene, scene.playState, scene.menuState, scene.dataTables.messageTextState,
+        system.input, audio};
 }
 
 WarpResult RunDoor(const EventContext& c, const Door& door) {
