@@ -56,10 +56,11 @@ bool CMenuVuDX::SwapPartyOrderOnConfirm() {
         return true;
     }
     std::swap(play.partyMembers[first], play.partyMembers[second]);
+    // Taken before the reload: a failing sheet is reported once, not swapped back and forth.
+    fieldmenu::ConsumeConfirm(input);
     if (!CReSur().ReloadLeaderSprite()) return false;
     menu.subPhase = Phase(WindowPhase::Closing);
     menu.listPhase = Phase(WindowPhase::Closing);
-    fieldmenu::ConsumeConfirm(input);
     return true;
 }
 

@@ -175,6 +175,8 @@ TEST_F(FieldMenu, SaveThenQuitToTitleThenContinueRestoresTheGame) {
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(std::filesystem::file_size(file), 65536u);
     EXPECT_EQ(menu().listPhase, kActive) << "the screen stays open";
+    driver.RunFrames(1);
+    CaptureNextFrame(driver, "field_menu_save");
     const int level = character(41).level;
     EXPECT_GT(level, 1);
     Tap(kVkX);
@@ -198,6 +200,11 @@ TEST_F(FieldMenu, SaveThenQuitToTitleThenContinueRestoresTheGame) {
     driver.game().battleScene->outcomeFrame = 77;
     Tap(kVkZ);
     EXPECT_EQ(play().fadeOutRequest, 1);
+    // The menu closed during the fade-out does not hold the reset back.
+    driver.RunFrames(10);
+    Tap(kVkX);
+    EXPECT_EQ(menu().menuPhase, Phase(WindowPhase::Closing));
+    EXPECT_LT(play().fadeLevel, 255);
     ASSERT_TRUE(RunUntil([&] { return play().currentScene == SceneId::Title; }, 60));
     EXPECT_EQ(driver.game().battleScene->outcomeFrame, 0) << "the battle record is reset";
     EXPECT_EQ(play().mapId, 0);
