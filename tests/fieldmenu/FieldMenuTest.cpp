@@ -196,6 +196,7 @@ TEST_F(FieldMenu, SaveThenQuitToTitleThenContinueRestoresTheGame) {
     Tap(kVkZ);
     driver.RunFrames(8);
     Tap(kVkDown);
+    CaptureNextFrame(driver, "field_menu_quit");
     play().gold = 1;
     driver.game().battleScene->outcomeFrame = 77;
     Tap(kVkZ);
