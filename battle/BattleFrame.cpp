@@ -25,7 +25,7 @@ void Game::BattleFrame() {
     flow.SetUpBattle();
     // CMenuVuDXBtl::HandleCommandInput: the party's command input.
     DrawBattleBackground(mapScene->GetPlayState()->battleBackdrop);
-    // CObjectVuDXBtl::StepBattle: turn planning, the current battler and the action steps.
+    flow.StepBattle();
     // CObjectVuDXBtl20::ResolveAction: physical attacks, magic and items.
     // CObjectVuDXBtl21::ApplyDamage.
     // CObjectVuDXBtl30::DrawFightersAndEffects: the fighters and the effect animation.
