@@ -41,8 +41,8 @@ void CObjectVuDXBtl::ConfuseMember(int member, GameRandom& random) {
     } else if (random.Range(0, 9999) < 5000) {
         command = static_cast<int32_t>(PartyCommand::Guard);
     } else {
-        command = static_cast<int32_t>(b.escaped != 0 ? PartyCommand::CannotAct
-                                                      : PartyCommand::Escape);
+        command =
+            static_cast<int32_t>(b.escaped != 0 ? PartyCommand::CannotAct : PartyCommand::Escape);
     }
     if (random.Range(0, 99) < 33) {
         b.enemyTarget[k] = RandomAbleEnemy(battle, play.enemySlotCount, b.enemyTarget[k], random);
@@ -62,10 +62,10 @@ void CObjectVuDXBtl::PickConfusedMagic(int member, GameRandom& random) {
     const int k = std::clamp(battle.partyActionSlot, 0, kActionSlots - 1);
     int32_t& command = play.battleCommands[member];
     const int32_t character = play.partyMembers[member];
-    const int count = character >= 0 && character < kCharacterCount
-                          ? std::clamp(tables.learnedMagicCount[character], 0,
-                                       kLearnedMagicCapacity)
-                          : 0;
+    const int count =
+        character >= 0 && character < kCharacterCount
+            ? std::clamp(tables.learnedMagicCount[character], 0, kLearnedMagicCapacity)
+            : 0;
     if (count == 0) {
         command = static_cast<int32_t>(PartyCommand::CannotAct);
         return;

@@ -86,7 +86,8 @@ void CObjectVuDXBtl::TargetEnemyPlans(GameRandom& random) {
     for (int e = 0; e < enemies; ++e) {
         EnemyBattler& b = battle.enemies[e];
         for (int k = 0; k < PlannedSlots(b); ++k) {
-            b.enemyTarget[k] = RandomAbleEnemy(battle, play.enemySlotCount, b.enemyTarget[k], random);
+            b.enemyTarget[k] =
+                RandomAbleEnemy(battle, play.enemySlotCount, b.enemyTarget[k], random);
         }
     }
 }

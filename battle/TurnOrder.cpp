@@ -4,8 +4,7 @@
 
 #include "engine/Random.h"
 
-int ChooseEnemyAction(const EnemyActionChoice (&choices)[kEnemyActionChoices],
-                      GameRandom& random) {
+int ChooseEnemyAction(const EnemyActionChoice (&choices)[kEnemyActionChoices], GameRandom& random) {
     if (random.Range(0, 99) < choices[0].percent) return 0;
     int32_t taken = choices[0].percent;
     for (int i = 1; i < kEnemyActionChoices - 1; ++i) {

@@ -10,8 +10,7 @@ class GameRandom;
 // The entry of an enemy's eight choices: entry 0 when a draw of 0..99 is below its
 // percentage; else entries 1..6 in turn, each with a fresh draw over what the earlier
 // entries left (0..R-1); entry 7 takes whatever remains.
-int ChooseEnemyAction(const EnemyActionChoice (&choices)[kEnemyActionChoices],
-                      GameRandom& random);
+int ChooseEnemyAction(const EnemyActionChoice (&choices)[kEnemyActionChoices], GameRandom& random);
 
 // The initiative key of a battler of speed s: s + a draw of 0..s/32 - s/64.
 int32_t InitiativeKey(int32_t speed, GameRandom& random);

@@ -51,9 +51,12 @@ TEST_F(StepBattle, EachCommandTakesItsFrames) {
         int frames;
     };
     const Case cases[] = {
-        {"attack", PartyCommand::Attack, 0, 88},       {"magic", PartyCommand::Magic, 86, 96},
-        {"swung magic", PartyCommand::Magic, 87, 88},  {"item", PartyCommand::Item, 0, 96},
-        {"guard", PartyCommand::Guard, 0, 1},          {"cannot act", PartyCommand::CannotAct, 0, 1},
+        {"attack", PartyCommand::Attack, 0, 88},
+        {"magic", PartyCommand::Magic, 86, 96},
+        {"swung magic", PartyCommand::Magic, 87, 88},
+        {"item", PartyCommand::Item, 0, 96},
+        {"guard", PartyCommand::Guard, 0, 1},
+        {"cannot act", PartyCommand::CannotAct, 0, 1},
         {"change row", PartyCommand::ChangeRow, 0, 96},
     };
     for (const Case& c : cases) {

@@ -34,10 +34,12 @@ TEST(Initiative, FasterFirstAndTiesKeepTheSortsOrder) {
     };
     const Case cases[] = {
         {"all different", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
-        {"0 and 4 tie, the rest slower", {20, 1, 1, 1, 20, 1, 1, 1, 1, 1, 1},
+        {"0 and 4 tie, the rest slower",
+         {20, 1, 1, 1, 20, 1, 1, 1, 1, 1, 1},
          {0, 4, 1, 2, 3, 5, 6, 7, 8, 9, 10}},
         // Empty enemy slots keep the speed 1 of the set-up and come last with the slowest.
-        {"one monster among empty slots", {10, 12, 9, 11, 8, 25, 1, 1, 1, 1, 1},
+        {"one monster among empty slots",
+         {10, 12, 9, 11, 8, 25, 1, 1, 1, 1, 1},
          {5, 1, 3, 0, 2, 4, 6, 7, 8, 9, 10}},
         {"all equal", {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         // Gap 4 moves enemy 3 (index 8) ahead first; the ties stay where that left them.
@@ -112,7 +114,7 @@ TEST_F(PlannedAction, OneFlagPerKindWithItsSideMagicOrItem) {
     for (const Case& c : cases) {
         CObjectVuDXBtl().SetEnemyPlannedAction(2, 1, static_cast<int32_t>(c.kind), 9, 1);
         const EnemyBattler& b = battle().enemies[2];
-        const int32_t flags[] = {b.attackFlag[1], b.magicFlag[1], b.itemFlag[1],
+        const int32_t flags[] = {b.attackFlag[1], b.magicFlag[1],  b.itemFlag[1],
                                  b.guardFlag[1],  b.escapeFlag[1], b.nothingFlag[1]};
         const int k = static_cast<int>(c.kind);
         const int expectedFlag = k == 0 ? 0 : k <= 2 ? 1 : k <= 4 ? 2 : k - 2;
