@@ -5,6 +5,7 @@
 #include "engine/audio/CXa2.h"
 #include "field/CMenuVuDX.h"
 #include "field/EventMachinery.h"
+#include "state/CLoadFile.h"
 #include "state/MapSceneEntity.h"
 
 int32_t eventTargetObject = 0;
@@ -29,8 +30,9 @@ constexpr int kFarewellMessage = 4;
 constexpr int kCardMessage = 81;
 
 EventContext Context(CEvent001& event, System& system, MapSceneEntity& scene, CXa2& audio) {
-    return {event,           scene,        scene.playState, scene.menuState,
-            scene.dataTables.messageTextState, system.input, audio};
+    return {
+        event,        scene, scene.playState, scene.menuState, scene.dataTables.messageTextState,
+        system.input, audio};
 }
 
 WarpResult RunDoor(const EventContext& c, const Door& door) {
@@ -211,8 +213,7 @@ int CEvent001::LeaveMap() {
     PlayState& play = mapScene_->playState;
     play.mapReloadPending = 1;
     play.mapSettingsPending = 1;
-    delete[] play.mapCells;
-    play.mapCells = nullptr;
+    CLoadFile(system_, mapScene_).FreeMapCells();
     return 1;
 }
 
