@@ -54,6 +54,7 @@ private:
     void StepEnemyAction(int enemy);
     bool EndStepOfLength(int32_t length);
     void MoveCursorOn();
+    void StartNextAction();
     void RebuildAttributeMasks();
 
     System* system_;

@@ -109,7 +109,8 @@ void CObjectVuDXBtl::StepEnemyAction(int enemy) {
     const bool lastEntry = battle.turnCursor >= play.partySize + play.enemySlotCount - 1;
     if (play.formationId == kScriptedFormation && !lastEntry &&
         battle.enemyActionSlot < b.extraActions && battle.enemyActionSlot < kActionSlots - 1) {
-        ++battle.enemyActionSlot;  // the same enemy acts again
+        ++battle.enemyActionSlot;  // the same enemy acts again, as a new action
+        StartNextAction();
     } else {
         MoveCursorOn();
     }
@@ -126,7 +127,13 @@ void CObjectVuDXBtl::MoveCursorOn() {
     } else {
         battle.turnFinished = 1;
     }
-    battle.actionStep = 0;
+    StartNextAction();
+}
+
+// The next action starts from its first frame, and is prepared and resolved afresh.
+void CObjectVuDXBtl::StartNextAction() {
+    BattleSceneEntity& battle = *battleScene_;
+    battle.actionStep = battle.stepFrame = 0;
     battle.attackResolved = battle.attackRetargeted = 0;
     battle.escapeRolled = battle.turnRecounted = 0;
     battle.popupRise = 0;

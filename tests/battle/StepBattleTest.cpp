@@ -20,11 +20,9 @@ protected:
         GameRandom random(seed);
         CObjectVuDXBtl().StepBattle(random);
     }
-    // Frames until the turn cursor leaves entry `entry`, counted from a fresh step frame (an
-    // action that ends at once leaves it at 1); -1 when it never does.
+    // Frames until the turn cursor leaves entry `entry`; -1 when it never does.
     int FramesOfEntry(int entry, uint32_t seed = 1) {
         battle().turnCursor = battle().actorCursor = entry;
-        battle().stepFrame = 0;
         for (int frame = 1; frame <= 1000; ++frame) {
             Step(seed);
             if (battle().turnCursor != entry || battle().turnFinished != 0) return frame;
@@ -64,7 +62,9 @@ TEST_F(StepBattle, EachCommandTakesItsFrames) {
         battle().party[0].magicId[0] = c.magic;
         play().memberActionFlags[0] = 1;
         EXPECT_EQ(FramesOfEntry(0), c.frames) << c.what;
+        // The next action opens on its own first frame, also after one that ended at once.
         EXPECT_EQ(battle().actionStep, 0) << c.what;
+        EXPECT_EQ(battle().stepFrame, 0) << c.what;
         EXPECT_EQ(battle().turnRecounted, 0) << c.what;
     }
     EXPECT_EQ(battle().party[0].backRow, 1);  // the row change flipped it
