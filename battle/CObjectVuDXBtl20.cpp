@@ -44,24 +44,27 @@ int32_t CObjectVuDXBtl20::ResolveAction(GameRandom& random) {
 
     battle.currentBattler = battle.initiativeOrder[battle.turnCursor].battler;
     const int actor = battle.currentBattler;
-    if (actor >= 0 && actor < members) {
-        PartyBattler& b = battle.party[actor];
-        const int k = std::clamp(battle.partyActionSlot, 0, kActionSlots - 1);
-        LocalTargets targets{b.enemyTarget[k], b.allyTarget[k]};
+    const bool member = actor >= 0 && actor < members;
+    if (!member) battle.currentEnemy = actor - play.partySize;
+    if (!member && (battle.currentEnemy < 0 || battle.currentEnemy >= enemies)) return 0;
+    PartyBattler& m = battle.party[member ? actor : 0];
+    EnemyBattler& e = battle.enemies[member ? 0 : battle.currentEnemy];
+    const int pk = std::clamp(battle.partyActionSlot, 0, kActionSlots - 1);
+    const int ek = std::clamp(battle.enemyActionSlot, 0, kActionSlots - 1);
+    LocalTargets targets = member ? LocalTargets{m.allyTarget[pk], m.enemyTarget[pk]}
+                                  : LocalTargets{e.partyTarget[ek], e.enemyTarget[ek]};
+    if (member) {
         ResolveMemberAttack(actor, targets, random);
-        // CObjectVuDXBtl20::ResolveMemberMagicAndItems (targets, random): magic and items.
-        b.enemyTarget[k] = targets.opposing;
-        b.allyTarget[k] = targets.own;
-        return targets.own;
+    } else {
+        ResolveEnemyAttack(battle.currentEnemy, targets, random);
     }
-    battle.currentEnemy = actor - play.partySize;
-    if (battle.currentEnemy < 0 || battle.currentEnemy >= enemies) return 0;
-    EnemyBattler& b = battle.enemies[battle.currentEnemy];
-    const int k = std::clamp(battle.enemyActionSlot, 0, kActionSlots - 1);
-    LocalTargets targets{b.partyTarget[k], b.enemyTarget[k]};
-    ResolveEnemyAttack(battle.currentEnemy, targets, random);
-    // CObjectVuDXBtl20::ResolveEnemyMagicAndItems (targets, random): magic and items.
-    b.partyTarget[k] = targets.opposing;
-    b.enemyTarget[k] = targets.own;
-    return targets.own;
+    // MagicResolution::Resolve (random, targets.member, targets.enemy): magic and items.
+    if (member) {
+        m.allyTarget[pk] = targets.member;
+        m.enemyTarget[pk] = targets.enemy;
+        return targets.member;
+    }
+    e.partyTarget[ek] = targets.member;
+    e.enemyTarget[ek] = targets.enemy;
+    return targets.enemy;
 }

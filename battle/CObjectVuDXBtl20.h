@@ -25,11 +25,11 @@ public:
     void PlaySoundEffect(int32_t n);
 
     // The acting battler's two targets, loaded from its record at the start of a frame and
-    // written back at the end: for a member its enemy and ally targets, for an enemy its
-    // party and enemy targets.
+    // written back at the end, so that a replacement stays recorded: for a member its ally
+    // and enemy targets, for an enemy its party and enemy targets.
     struct LocalTargets {
-        int32_t opposing;  // a member's enemy target, an enemy's party target
-        int32_t own;       // a member's ally target, an enemy's enemy target
+        int32_t member;
+        int32_t enemy;
     };
 
 private:

@@ -100,7 +100,7 @@ void CObjectVuDXBtl20::ResolveMemberAttack(int member, LocalTargets& targets, Ga
     if (a.targetSide[k] == static_cast<int32_t>(TargetSide::Opponents)) {
         AttackSide<EnemyBattler> side{battle.enemies, enemies, battle.partyAttackFrameCount,
                                       battle.partyAttackCycle, false};
-        EnemyBattler* t = CountOut(battle, a, side, targets.opposing, battle.enemies[0].hpChange,
+        EnemyBattler* t = CountOut(battle, a, side, targets.enemy, battle.enemies[0].hpChange,
                                    replacement, random);
         if (t == nullptr) return;
         PlayHitSound();
@@ -108,11 +108,11 @@ void CObjectVuDXBtl20::ResolveMemberAttack(int member, LocalTargets& targets, Ga
     } else if (a.targetSide[k] == static_cast<int32_t>(TargetSide::OwnSide)) {
         AttackSide<PartyBattler> side{battle.party, members, battle.partyAttackFrameCount,
                                       battle.partyAttackCycle, true};
-        PartyBattler* t =
-            CountOut(battle, a, side, targets.own, battle.party[0].hpChange, replacement, random);
-        if (battle.actionStep == 7 && battle.stepFrame == 7 && targets.own >= 0 &&
-            targets.own < members) {
-            battle.party[targets.own].hitAnimation = 0;
+        PartyBattler* t = CountOut(battle, a, side, targets.member, battle.party[0].hpChange,
+                                   replacement, random);
+        if (battle.actionStep == 7 && battle.stepFrame == 7 && targets.member >= 0 &&
+            targets.member < members) {
+            battle.party[targets.member].hitAnimation = 0;
         }
         if (t == nullptr) return;
         PlayHitSound();
@@ -133,11 +133,11 @@ void CObjectVuDXBtl20::ResolveEnemyAttack(int enemy, LocalTargets& targets, Game
     if (a.targetSide[k] == static_cast<int32_t>(TargetSide::Opponents)) {
         AttackSide<PartyBattler> side{battle.party, members, battle.enemyAttackFrameCount,
                                       battle.enemyAttackCycle, false};
-        PartyBattler* t = CountOut(battle, a, side, targets.opposing, battle.party[0].hpChange,
+        PartyBattler* t = CountOut(battle, a, side, targets.member, battle.party[0].hpChange,
                                    replacement, random);
-        if (battle.actionStep == 7 && battle.stepFrame == 7 && targets.opposing >= 0 &&
-            targets.opposing < members) {
-            battle.party[targets.opposing].hitAnimation = 0;
+        if (battle.actionStep == 7 && battle.stepFrame == 7 && targets.member >= 0 &&
+            targets.member < members) {
+            battle.party[targets.member].hitAnimation = 0;
         }
         if (t == nullptr) return;
         PlayHitSound();
@@ -145,7 +145,7 @@ void CObjectVuDXBtl20::ResolveEnemyAttack(int enemy, LocalTargets& targets, Game
     } else if (a.targetSide[k] == static_cast<int32_t>(TargetSide::OwnSide)) {
         AttackSide<EnemyBattler> side{battle.enemies, enemies, battle.enemyAttackFrameCount,
                                       battle.enemyAttackCycle, true};
-        if (CountOut(battle, a, side, targets.own, battle.enemies[0].hpChange, replacement,
+        if (CountOut(battle, a, side, targets.enemy, battle.enemies[0].hpChange, replacement,
                      random) != nullptr) {
             PlayHitSound();
         }

@@ -34,7 +34,7 @@ void CObjectVuDXBtl::StepBattle(GameRandom& random) {
     }
     SetColours();
     if (battle.turnRecounted == 0) PrepareActor(random);
-    // CObjectVuDXBtl::SetPoseCells: the fighters' sprite cells, the walk and the run.
+    // ChooseBattlerPoseCells (battle, play, tables, random): the pose cells, walk and run.
     RollEscape(random);
     StepAction();
     RebuildAttributeMasks();
