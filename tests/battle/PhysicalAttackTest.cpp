@@ -109,6 +109,20 @@ TEST_F(PhysicalAttack, AGoneTargetIsReplacedByAnAbleOneAndWrittenBack) {
     EXPECT_EQ(battle().enemies[0].hpChange, 30);
 }
 
+TEST_F(PhysicalAttack, ATargetTurnedToStoneByTheBlowIsFollowedByOneMoreOnAnother) {
+    MemberAttacks(0, TargetSide::Opponents, 2);
+    for (int frame = 0; frame < 24; ++frame) {
+        battle().actionStep = frame < 4 ? 4 : frame < 8 ? 5 : frame < 16 ? 6 : 7;
+        battle().stepFrame = frame < 8 ? frame % 4 : (frame - 8) % 8;
+        GameRandom random(frame);
+        CObjectVuDXBtl20().ResolveAction(random);
+        if (frame == 3) battle().enemies[2].status[static_cast<int>(BattleStatus::Stone)] = 1;
+    }
+    EXPECT_EQ(battle().attackRetargeted, 1);
+    EXPECT_NE(battle().party[0].enemyTarget[0], 2);
+    EXPECT_EQ(battle().enemies[battle().party[0].enemyTarget[0]].hitAnimation, 1);
+}
+
 TEST_F(PhysicalAttack, WithNobodyLeftTheOldTargetStays) {
     MemberAttacks(0, TargetSide::Opponents, 4);
     for (EnemyBattler& b : battle().enemies) b.escaped = 1;

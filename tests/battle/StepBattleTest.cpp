@@ -159,4 +159,40 @@ TEST_F(StepBattle, AConfusedMemberWithoutMagicCannotAct) {
     EXPECT_EQ(play().battleCommands[0], static_cast<int32_t>(PartyCommand::CannotAct));
 }
 
+TEST_F(StepBattle, MasksComeFromTheWeaponTheArmourAndTheMonster) {
+    DataTables& tables = scene().dataTables;
+    tables.items[11].attributeCodes[0] = 2;   // the weapon's element 0x01
+    tables.items[12].attributeCodes[1] = 3;   // weak 0x02
+    tables.items[13].attributeCodes[2] = 14;  // resists Poison
+    tables.items[13].attributeCodes[3] = 20;  // immune to Down
+    tables.items[14].attributeCodes[3] = 25;  // immune to every status
+    PartyBattler& m = battle().party[0];
+    m.equipment[0] = 11;
+    m.equipment[1] = 12;
+    m.equipment[2] = 13;
+    m.equipment[3] = 14;
+    m.equipment[4] = 9999;  // out of the table: no attribute
+    Command(0, PartyCommand::Attack);
+    EnemyBattler& e = battle().enemies[1];
+    e.attributeCodes[1] = 10;
+    e.attributeCodes[2] = 11;
+    e.attackFlag[0] = 1;
+    battle().actionStep = 12;
+    play().turnInProgress = 0;
+    Step();
+    EXPECT_EQ(battle().partyMasks[0].attack, 0x01);
+    EXPECT_EQ(battle().partyMasks[0].weak, 0x02);
+    EXPECT_EQ(battle().partyMasks[0].resist, 0x10000);
+    EXPECT_EQ(battle().partyMasks[0].immune, 0x800000 | 0xBF0000);
+    EXPECT_EQ(battle().enemyMasks[1].attack, 0x04);
+    EXPECT_EQ(battle().enemyMasks[1].weak, 0x1A);
+    // A status-group code as the action's code leaves the attack mask as it was.
+    tables.items[11].attributeCodes[0] = 23;
+    Step();
+    EXPECT_EQ(battle().partyMasks[0].attack, 0x01);
+    Command(0, PartyCommand::Guard);
+    Step();
+    EXPECT_EQ(battle().partyMasks[0].attack, 0);
+}
+
 }  // namespace
