@@ -3,6 +3,8 @@
 #include "battle/BattleFrame.h"
 
 #include "battle/CObjectVuDXBtl.h"
+#include "battle/CObjectVuDXBtl20.h"
+#include "battle/CObjectVuDXBtl21.h"
 #include "engine/Game.h"
 #include "engine/render/CDx_Gr.h"
 #include "engine/render/TextureSlot.h"
@@ -19,15 +21,17 @@ void DrawBattleBackground(int32_t backdrop) {
 void Game::BattleFrame() {
     // The views of the later passes (CObjectVuDXBtl20, 21, 30, 40, CMenuVuDXBtl) join these.
     CObjectVuDXBtl flow;
+    CObjectVuDXBtl20 resolution;
+    CObjectVuDXBtl21 damage;
     CObjectVuDX objects;
 
     graphics->ClearSprites();
     flow.SetUpBattle();
     // CMenuVuDXBtl::HandleCommandInput: the party's command input.
     DrawBattleBackground(mapScene->GetPlayState()->battleBackdrop);
-    // CObjectVuDXBtl::StepBattle: turn planning, the current battler and the action steps.
-    // CObjectVuDXBtl20::ResolveAction: physical attacks, magic and items.
-    // CObjectVuDXBtl21::ApplyDamage.
+    flow.StepBattle();
+    resolution.ResolveAction();
+    damage.ApplyDamage();
     // CObjectVuDXBtl30::DrawFightersAndEffects: the fighters and the effect animation.
     // CObjectVuDXBtl40::StepResults: popups, deaths, turn end, outcome and rewards.
     // CMenuVuDXBtl::DrawBattleMenu.
