@@ -3,6 +3,8 @@
 #include "battle/BattleFrame.h"
 
 #include "battle/CObjectVuDXBtl.h"
+#include "battle/CObjectVuDXBtl20.h"
+#include "battle/CObjectVuDXBtl21.h"
 #include "battle/CObjectVuDXBtl40.h"
 #include "engine/Game.h"
 #include "engine/render/CDx_Gr.h"
@@ -20,6 +22,8 @@ void DrawBattleBackground(int32_t backdrop) {
 void Game::BattleFrame() {
     // The views of the later passes (CObjectVuDXBtl20, 21, 30, 40, CMenuVuDXBtl) join these.
     CObjectVuDXBtl flow;
+    CObjectVuDXBtl20 resolution;
+    CObjectVuDXBtl21 damage;
     CObjectVuDXBtl40 results;
     CObjectVuDX objects;
 
@@ -27,9 +31,9 @@ void Game::BattleFrame() {
     flow.SetUpBattle();
     // CMenuVuDXBtl::HandleCommandInput: the party's command input.
     DrawBattleBackground(mapScene->GetPlayState()->battleBackdrop);
-    // CObjectVuDXBtl::StepBattle: turn planning, the current battler and the action steps.
-    // CObjectVuDXBtl20::ResolveAction: physical attacks, magic and items.
-    // CObjectVuDXBtl21::ApplyDamage.
+    flow.StepBattle();
+    resolution.ResolveAction();
+    damage.ApplyDamage();
     // CObjectVuDXBtl30::DrawFightersAndEffects: the fighters and the effect animation.
     results.StepResults();
     // CMenuVuDXBtl::DrawBattleMenu.

@@ -21,11 +21,11 @@ constexpr int kNoCharacter = -1;
 int32_t Add(int32_t a, int32_t b) { return static_cast<int32_t>(int64_t{a} + b); }
 
 bool PartyOut(const BattleSceneEntity& bs) {
-    return std::none_of(std::begin(bs.party), std::end(bs.party), MemberAble);
+    return std::none_of(std::begin(bs.party), std::end(bs.party), IsAbleMember);
 }
 
 bool EnemiesOut(const BattleSceneEntity& bs) {
-    return std::none_of(std::begin(bs.enemies), std::end(bs.enemies), EnemyAble);
+    return std::none_of(std::begin(bs.enemies), std::end(bs.enemies), IsAbleEnemy);
 }
 
 bool Decided(const BattleSceneEntity& bs) {
@@ -99,7 +99,7 @@ void CObjectVuDXBtl40::StepOutcome(GameRandom& random) {
     // Every able member gets the whole sum, and its levels and magic once.
     for (int s = 0; s < members; ++s) {
         const int id = CharacterOf(play, s);
-        if (id == kNoCharacter || !MemberAble(bs.party[s])) continue;
+        if (id == kNoCharacter || !IsAbleMember(bs.party[s])) continue;
         CharacterRecord& c = scene.characters[id];
         c.exp = Add(c.exp, exp);
         RaiseLevel(d, c, play.levelUpFlags[s]);

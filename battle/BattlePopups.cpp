@@ -6,6 +6,7 @@
 #include "battle/BattlePopupText.h"
 #include "battle/BattleResultsParts.h"
 #include "battle/BattleSceneEntity.h"
+#include "battle/BattleTables.h"
 #include "battle/CObjectVuDXBtl40.h"
 #include "state/ItemRecord.h"
 #include "state/MapSceneEntity.h"
@@ -53,14 +54,11 @@ struct UsedAction {
 };
 
 UsedAction MagicUsed(const DataTables& d, int32_t id) {
-    if (id < 0 || id >= kMagicCount) return {true, 0, 0};
-    return {true, d.magic[id].kind, d.magic[id].element};
+    const MagicRecord& m = MagicOf(d, id);
+    return {true, m.kind, m.element};
 }
 
-UsedAction ItemUsed(const DataTables& d, int32_t id) {
-    if (id < 0 || id >= kItemCount) return {false, 0, 0};
-    return {false, d.items[id].kind, 0};
-}
+UsedAction ItemUsed(const DataTables& d, int32_t id) { return {false, ItemOf(d, id).kind, 0}; }
 
 bool IsNumberAction(const UsedAction& a, bool wholeSide) {
     using namespace magic_kind;
@@ -122,8 +120,8 @@ Popup ActionPopup(const UsedAction& a, bool hit, const int32_t* targetStatus, in
     return NumberPopup(value);
 }
 
-bool StandsAsTarget(const PartyBattler& b) { return MemberAble(b); }
-bool StandsAsTarget(const EnemyBattler& b) { return EnemyAble(b); }
+bool StandsAsTarget(const PartyBattler& b) { return IsAbleMember(b); }
+bool StandsAsTarget(const EnemyBattler& b) { return IsAbleEnemy(b); }
 
 template <typename Battler>
 bool AnyNegativeChange(const Battler* battlers, int count) {
@@ -163,7 +161,7 @@ void CObjectVuDXBtl40::PrepareActionNumbers() {
     for (int e = 0; e < enemies; ++e) bs.enemies[e].hpChange = -bs.enemies[e].hpChange;
 
     const DataTables& d = mapScene_->dataTables;
-    int32_t itemId = -1;
+    int32_t itemId = -1;  // not an item action
     const int32_t actor = bs.currentBattler;
     const int32_t memberSlot = bs.partyActionSlot;
     const int32_t enemySlot = bs.enemyActionSlot;
@@ -176,8 +174,7 @@ void CObjectVuDXBtl40::PrepareActionNumbers() {
         const EnemyBattler& e = bs.enemies[bs.currentEnemy];
         if (e.itemFlag[enemySlot] != 0) itemId = e.itemId[enemySlot];
     }
-    const bool restoresMp = itemId >= 0 && itemId < kItemCount &&
-                            d.items[itemId].kind == static_cast<int32_t>(ItemKind::RestoreMp);
+    const bool restoresMp = ItemOf(d, itemId).kind == static_cast<int32_t>(ItemKind::RestoreMp);
     g_popupColour = restoresMp ? kCyan : kGreen;
 }
 
@@ -300,7 +297,7 @@ void CObjectVuDXBtl40::DrawMemberActionPopups(int member) {
     a.single = a.enemySide ? m.enemyTarget[slot] : m.allyTarget[slot];
     a.wholeSide = m.allTargets[slot] != 0;
     a.actorHit = m.hitResult == 1;
-    a.casterStands = MemberAble(m);
+    a.casterStands = IsAbleMember(m);
     a.casterOnEnemySide = false;
     a.caster = member;
     switch (command) {
@@ -310,7 +307,7 @@ void CObjectVuDXBtl40::DrawMemberActionPopups(int member) {
             break;
         case PartyCommand::Magic:
             // A silenced caster's magic did nothing to show.
-            if (StatusSet(m.status, BattleStatus::Silence) && bs.silenceInflicted == 0) return;
+            if (HasStatus(m.status, BattleStatus::Silence) && bs.silenceInflicted == 0) return;
             a.used = MagicUsed(d, m.magicId[slot]);
             break;
         case PartyCommand::Item:
@@ -330,7 +327,7 @@ void CObjectVuDXBtl40::DrawEnemyActionPopups(int enemy) {
     const int32_t slot = bs.enemyActionSlot;
     if (slot < 0 || slot >= kActionSlots) return;
     // The enemy's own words, in white.
-    const bool silenced = StatusSet(e.status, BattleStatus::Silence) && bs.silenceInflicted == 0;
+    const bool silenced = HasStatus(e.status, BattleStatus::Silence) && bs.silenceInflicted == 0;
     BattlePopupText own = BattlePopupText::Miss;
     bool ownWord = true;
     if (e.guardFlag[slot] != 0) {
@@ -353,7 +350,7 @@ void CObjectVuDXBtl40::DrawEnemyActionPopups(int enemy) {
     a.single = a.enemySide ? e.enemyTarget[slot] : e.partyTarget[slot];
     a.wholeSide = e.allTargets[slot] != 0;
     a.actorHit = e.hitResult == 1;
-    a.casterStands = EnemyAble(e);
+    a.casterStands = IsAbleEnemy(e);
     a.casterOnEnemySide = true;
     a.caster = enemy;
     if (e.attackFlag[slot] != 0) {

@@ -56,7 +56,7 @@ Standing CountStanding(const PlayState& play, const BattleSceneEntity& bs) {
     for (const EnemyBattler& b : bs.enemies) {
         enemiesDown += EnemyDown(b) ? 1 : 0;
         enemiesEscaped += b.escaped != 0 ? 1 : 0;
-        st.enemiesOut = st.enemiesOut && !EnemyAble(b);
+        st.enemiesOut = st.enemiesOut && !IsAbleEnemy(b);
     }
     st.partyDown = PartyDefeated(bs);
     st.partyEscaped = membersEscaped >= 1 && membersEscaped + membersDown == play.partySize;
@@ -73,7 +73,8 @@ int ListLevelUpMembers(PlayState& play, const BattleSceneEntity& bs) {
     for (int s = 0; s < members; ++s) {
         const int32_t id = play.partyMembers[s];
         if (id < 0 || id >= kCharacterCount) continue;
-        if (MemberAble(bs.party[s]) && play.levelUpFlags[s] == 1) play.levelUpMembers[count++] = id;
+        if (IsAbleMember(bs.party[s]) && play.levelUpFlags[s] == 1)
+            play.levelUpMembers[count++] = id;
     }
     for (int k = count; k < members && count > 0; ++k) {
         play.levelUpMembers[k] = play.levelUpMembers[count - 1];

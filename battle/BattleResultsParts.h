@@ -1,30 +1,15 @@
-// What the results pass and the results dialogue ask of a fighter: able to act, or out of
-// the battle.
+// What the results pass and the results dialogue ask of a fighter beyond being able: beaten,
+// or out of the battle.
 #pragma once
+#include "battle/BattleAble.h"
 #include "battle/BattleSceneEntity.h"
-
-inline bool StatusSet(const int32_t* status, BattleStatus s) {
-    return status[static_cast<int>(s)] != 0;
-}
-
-// Not knocked out, not Stone, not escaped, not absent.
-inline bool MemberAble(const PartyBattler& b) {
-    return b.knockedOut == 0 && !StatusSet(b.status, BattleStatus::Stone) && b.escaped == 0 &&
-           b.absent == 0;
-}
-
-// Not dead, not Stone, not escaped, not an empty slot.
-inline bool EnemyAble(const EnemyBattler& b) {
-    return b.dead == 0 && !StatusSet(b.status, BattleStatus::Stone) && b.escaped == 0 &&
-           b.emptySlot == 0;
-}
 
 // Knocked out or Stone; dead or Stone: the fighters that count as beaten.
 inline bool MemberDown(const PartyBattler& b) {
-    return b.knockedOut != 0 || StatusSet(b.status, BattleStatus::Stone);
+    return b.knockedOut != 0 || HasStatus(b.status, BattleStatus::Stone);
 }
 inline bool EnemyDown(const EnemyBattler& b) {
-    return b.dead != 0 || StatusSet(b.status, BattleStatus::Stone);
+    return b.dead != 0 || HasStatus(b.status, BattleStatus::Stone);
 }
 
 // Every one of the five party slots knocked out, Stone or absent: the party has lost.

@@ -57,11 +57,10 @@ void RemoveEmptyInventoryEntries(DataTables& d) {
 // Paralysis may wear off; poison bites once a turn.
 template <typename Battler>
 void TakeTurnEndEffects(Battler& b, int32_t actionSlot, GameRandom& random) {
-    int32_t* status = b.status;
-    if (StatusSet(status, BattleStatus::Paralysis) && random.Percent(kParalysisCurePercent)) {
-        status[static_cast<int>(BattleStatus::Paralysis)] = 0;
+    if (HasStatus(b.status, BattleStatus::Paralysis) && random.Percent(kParalysisCurePercent)) {
+        b.status[static_cast<int>(BattleStatus::Paralysis)] = 0;
     }
-    if (!StatusSet(status, BattleStatus::Poison) || b.poisonApplied != 0) return;
+    if (!HasStatus(b.status, BattleStatus::Poison) || b.poisonApplied != 0) return;
     if (actionSlot >= 0 && actionSlot < kActionSlots) b.allTargets[actionSlot] = 1;
     b.poisonDamage = b.maxHp / 16;
     b.hp = std::max(b.hp - b.poisonDamage, 0);
@@ -104,11 +103,11 @@ void CObjectVuDXBtl40::StepTurnEnd(GameRandom& random) {
 
     RemoveEmptyInventoryEntries(mapScene_->dataTables);
     for (int s = 0; s < members; ++s) {
-        if (MemberAble(bs.party[s])) TakeTurnEndEffects(bs.party[s], bs.partyActionSlot, random);
+        if (IsAbleMember(bs.party[s])) TakeTurnEndEffects(bs.party[s], bs.partyActionSlot, random);
     }
     for (int e = 0; e < enemies; ++e) {
         EnemyBattler& b = bs.enemies[e];
-        if (EnemyAble(b)) TakeTurnEndEffects(b, bs.enemyActionSlot, random);
+        if (IsAbleEnemy(b)) TakeTurnEndEffects(b, bs.enemyActionSlot, random);
     }
 
     if (++bs.endFrame >= kFramesPerEndStep) {
@@ -119,7 +118,7 @@ void CObjectVuDXBtl40::StepTurnEnd(GameRandom& random) {
     if (bs.endStep == kKnockOutStep) {
         for (int s = 0; s < members; ++s) {
             PartyBattler& b = bs.party[s];
-            if (!MemberAble(b) || b.hp >= 1) continue;
+            if (!IsAbleMember(b) || b.hp >= 1) continue;
             b.knockedOut = 1;
             ClearDefeatStatuses(b.status);
         }
@@ -127,7 +126,7 @@ void CObjectVuDXBtl40::StepTurnEnd(GameRandom& random) {
     // A beaten enemy fades out over 15 frames and is dead once it is invisible.
     for (int e = 0; e < enemies; ++e) {
         EnemyBattler& b = bs.enemies[e];
-        if (!EnemyAble(b) || b.hp >= 1) continue;
+        if (!IsAbleEnemy(b) || b.hp >= 1) continue;
         const auto colour = static_cast<uint32_t>(b.colour);
         int alpha = static_cast<int>(colour >> 24);
         if (alpha > 0 && bs.endStep > 9) alpha = std::max(alpha - kAlphaStep, 0);
@@ -143,12 +142,12 @@ void CObjectVuDXBtl40::StepTurnEnd(GameRandom& random) {
         RisePopup(bs.popupRise, bs.endStep);
         for (int s = 0; s < members; ++s) {
             const PartyBattler& b = bs.party[s];
-            if (!MemberAble(b) || !StatusSet(b.status, BattleStatus::Poison)) continue;
+            if (!IsAbleMember(b) || !HasStatus(b.status, BattleStatus::Poison)) continue;
             DrawPopupNumber(bs, play, false, s, b.poisonDamage, kWhite);
         }
         for (int e = 0; e < enemies; ++e) {
             const EnemyBattler& b = bs.enemies[e];
-            if (!EnemyAble(b) || !StatusSet(b.status, BattleStatus::Poison)) continue;
+            if (!IsAbleEnemy(b) || !HasStatus(b.status, BattleStatus::Poison)) continue;
             DrawPopupNumber(bs, play, true, e, b.poisonDamage, kWhite);
         }
     }
