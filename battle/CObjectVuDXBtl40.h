@@ -1,6 +1,7 @@
 // CObjectVuDXBtl40: the results pass. Every battle frame it shows the current action's
 // numbers and words over the fighters, copies the party's vitals back into the characters,
-// runs the end of the turn, decides the battle, hands out the rewards and ends the battle.
+// runs the end of the turn, decides the battle, hands out the rewards and ends the battle;
+// after the battle menu it draws the status icons beside the party's lines.
 #pragma once
 #include <cstdint>
 
@@ -19,6 +20,11 @@ public:
     void StepResults();
     // The same on a given generator (its draws: paralysis cures and drops).
     void StepResults(GameRandom& random);
+
+    // One icon per lasting status (Poison .. Silence) of each present member, each status in
+    // its own column beside the member's line. Nothing while a list or the results are up.
+    // Returns 1.
+    int DrawStatusIcons();
 
 private:
     // Popups of the current action (BattlePopups.cpp).
