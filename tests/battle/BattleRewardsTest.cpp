@@ -145,6 +145,18 @@ TEST_F(BattleRewards, TheOutcomeWaitsForTheEndOfTheActionAndCountsEveryWayOut) {
     EXPECT_EQ(battle().outcomeFrame, 1);
     EXPECT_EQ(Member(0).exp, 0);
     EXPECT_EQ(play().gold, 1000);
+
+    // A wiped-out party still gets the gold of the enemies it beat (a game over follows).
+    SetUp();
+    PlaceMonster(0, 1, 10, 10);
+    PlaceMonster(1, 2, 10, 30);
+    battle().enemies[0].dead = 1;
+    for (int s = 0; s < 3; ++s) battle().party[s].knockedOut = 1;
+    battle().actionStep = 11;
+    Step();
+    EXPECT_EQ(battle().outcomeFrame, 1);
+    EXPECT_EQ(play().gold, 1010);
+    EXPECT_EQ(Member(0).exp, 0);
 }
 
 }  // namespace
