@@ -1,6 +1,6 @@
 // Talk, chests, warps and doors on fixture maps.
-#include "events/EventFixture.h"
 #include "engine/Game.h"
+#include "events/EventFixture.h"
 #include "platform/Window.h"
 
 namespace {
@@ -148,8 +148,7 @@ TEST_F(EventTest, AWarpEndsTheFrameEventsOnTheNewMap) {
 
 TEST_F(EventTest, AFailedWarpLoadEndsTheUpdateWithTheMapLeft) {
     TempFolder empty;
-    platform::CopyText(system().runtime.dataRoot, kPathCapacity,
-                       empty.gamePath());
+    platform::CopyText(system().runtime.dataRoot, kPathCapacity, empty.gamePath());
     play().mapId = 900;
     text().touchedObject = 33;
     play().fadeLevel = 255;

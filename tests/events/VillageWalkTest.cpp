@@ -10,8 +10,8 @@
 #include "engine/render/CReSur.h"
 #include "field/FieldFrameSteps.h"
 #include "state/MapSceneEntity.h"
-#include "support/FrameDriver.h"
 #include "support/CaptureFrame.h"
+#include "support/FrameDriver.h"
 
 namespace {
 
