@@ -42,6 +42,8 @@ public:
     int32_t ApplyEnemyItemToMember(int32_t t);
     int32_t ApplyEnemyItemToEnemy(int32_t t);
 
+    // Plays effect n (when there is audio) and remembers it.
+    void PlaySound(int32_t n);
     // The last effect sound played through this view, -1 before any.
     int32_t lastSound = -1;
 
@@ -59,7 +61,6 @@ private:
     EnemyBattler* Enemy(int32_t index);
     PartyBattler* MemberActor();
     EnemyBattler* EnemyActor();
-    void PlaySound(int32_t n);
 
     BattleSceneEntity& battle_;
     const DataTables& tables_;

@@ -10,11 +10,7 @@
 
 MagicResolution::MagicResolution(BattleSceneEntity& battle, DataTables& tables,
                                  const PlayState& play, CXa2* audio)
-    : battle_(battle),
-      tables_(tables),
-      play_(play),
-      audio_(audio),
-      effects_(battle, tables, audio) {}
+    : battle_(battle), tables_(tables), play_(play), effects_(battle, tables, audio) {}
 
 int32_t MagicResolution::PartyCount() const { return std::clamp(play_.partySize, 0, kPartySlots); }
 

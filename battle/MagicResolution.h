@@ -84,7 +84,6 @@ private:
     BattleSceneEntity& battle_;
     DataTables& tables_;
     const PlayState& play_;
-    CXa2* audio_;
     ItemMagicEffects effects_;
     int32_t* memberTarget_ = nullptr;
     int32_t* enemyTarget_ = nullptr;

@@ -433,8 +433,7 @@ void MagicResolution::AllItem(Action& action, Target* side, int count, GameRando
 }
 
 void MagicResolution::PlayTookHoldSound() {
-    if (audio_ != nullptr) audio_->PlayEffect(SoundEffectId::TookHold);
-    effects_.lastSound = static_cast<int32_t>(SoundEffectId::TookHold);
+    effects_.PlaySound(static_cast<int32_t>(SoundEffectId::TookHold));
 }
 
 template void MagicResolution::SingleMagic(Action&, PartyBattler*, int, int32_t&, GameRandom&);
