@@ -84,8 +84,9 @@ void MagicResolution::RunBlock(Action& action, Row row, bool all, GameRandom& ra
     if (a->targetSide[k] != side || (a->allTargets[k] != 0) != all) return;
     const bool onMembers = row == Row::MemberOnMembers || row == Row::EnemyOnMembers;
     int32_t* done = nullptr;
-    if (row == Row::MemberOnMembers)
+    if (row == Row::MemberOnMembers) {
         done = all ? &battle_.partyOwnAllDone : &battle_.partyOwnSingleDone;
+    }
     if (row == Row::EnemyOnMembers) {
         done = all ? &battle_.enemyOpposingAllDone : &battle_.enemyOpposingSingleDone;
     }
