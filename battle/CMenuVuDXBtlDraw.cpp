@@ -81,9 +81,10 @@ void CMenuVuDXBtl::DrawEnemyNames() {
         const EnemyBattler& enemy = battleScene_->enemies[e];
         if (enemy.dead != 0 || enemy.escaped != 0 || enemy.emptySlot != 0) continue;
         const int32_t kind = play.formations[formation][e];
-        if (kind >= 1 && kind <= kMonsterKinds) {
-            DrawGlyphs(data.monsterNames[kind - 1],
-                       Clamped(data.monsterNameLengths[kind - 1], kObjectNameWidth), 10,
+        // Name slots are numbered by monster kind.
+        if (kind >= 1 && kind < kMonsterKinds) {
+            DrawGlyphs(data.monsterNames[kind],
+                       Clamped(data.monsterNameLengths[kind], kObjectNameWidth), 10,
                        Height() - 136 + 20 * row, kOpaqueWhite);
         }
         ++row;
