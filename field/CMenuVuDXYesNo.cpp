@@ -13,6 +13,7 @@ constexpr int kLowerWord = 16;
 constexpr int kUp = 1, kDown = 2;
 constexpr int kConfirm = 1, kConfirmOrCancel = 3;
 constexpr int kRowCursorMove = 7;  // a command cursor of 7 holds the row
+constexpr int kMemberRepeat = 1;   // the member cursor's repeat counter
 
 bool g_yesNoPulseFalling = false;
 bool g_yesNoRepeating = false;
@@ -62,9 +63,9 @@ void CMenuVuDX::UpdateYesNoWindow() {
     }
 
     if (m.subPhase == Phase(WindowPhase::Active) && m.commandCursor != kRowCursorMove) {
-        int32_t& counter = m.repeatCounters[m.memberCursor == 1 ? 1 : 0];
-        const int step = StepKeyRepeat(counter, g_yesNoRepeating, (dirs & kUp) != 0,
-                                       (dirs & kDown) != 0, false);
+        int32_t& counter = m.repeatCounters[kMemberRepeat];
+        const int step =
+            StepKeyRepeat(counter, g_yesNoRepeating, (dirs & kUp) != 0, (dirs & kDown) != 0, false);
         if (step != 0) m.memberCursor = WrapCursor(m.memberCursor, step, 2);
     }
 
@@ -73,8 +74,7 @@ void CMenuVuDX::UpdateYesNoWindow() {
     if (o > 0) {
         DrawStyledWindow((8 - o) * 200 / 16 + 851, h + (400 - 50 * o) / 16 - 224, 25 * o,
                          50 * o / 8);
-        DrawCursorBar(855, (160 - 20 * o) / 16 + h + 20 * m.memberCursor - 220, 190,
-                      20 * o / 8);
+        DrawCursorBar(855, (160 - 20 * o) / 16 + h + 20 * m.memberCursor - 220, 190, 20 * o / 8);
     }
     play.yesNoAnswer = m.memberCursor;
 

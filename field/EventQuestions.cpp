@@ -9,8 +9,16 @@ namespace events {
 
 namespace {
 
-enum Stage { kAsking = 0, kAnswering, kDarkPause, kFadingIn, kWaitRelease, kJoinDelay, kBattle,
-             kBattleOver };
+enum Stage {
+    kAsking = 0,
+    kAnswering,
+    kDarkPause,
+    kFadingIn,
+    kWaitRelease,
+    kJoinDelay,
+    kBattle,
+    kBattleOver
+};
 
 constexpr int kFinished = static_cast<int>(WindowPhase::Finished);
 constexpr int kInnQuestion = 1, kInnStay = 7, kInnDeclined = 8, kInnNoGold = 9;
@@ -19,7 +27,7 @@ constexpr int kBossQuestion = 76, kBossWon = 77, kBossLost = 82;
 constexpr int kDarkRounds = 3;
 constexpr int kJoinDelayFrames = 2;
 
-// Start and ask once; true while the question is still up.
+// Start and ask once; true while the question is still up (or not asked).
 bool Ask(const EventContext& c, EventLatch& latch, int object, bool condition, int message,
          int pages) {
     if (!latch.started) {
@@ -40,7 +48,7 @@ bool Ask(const EventContext& c, EventLatch& latch, int object, bool condition, i
     latch.answer = c.play.yesNoAnswer;
     latch.stage = kAnswering;
     latch.count = 0;
-    return true;
+    return false;  // the answer's part starts in the same frame
 }
 
 void ClearWindows(const EventContext& c) {
@@ -218,8 +226,8 @@ void RunJoinQuestion(const EventContext& c, EventLatch& latch) {
 }
 
 void RunBossQuestion(const EventContext& c, EventLatch& latch) {
-    const bool ready = c.play.eventFlags[kBossFlag] == 0 &&
-                       PhaseInForce(c.scene, kBossObject).eventEnabled == 1;
+    const bool ready =
+        c.play.eventFlags[kBossFlag] == 0 && PhaseInForce(c.scene, kBossObject).eventEnabled == 1;
     if (Ask(c, latch, kBossObject, ready, kBossQuestion, 1)) return;
     if (latch.stage != kAnswering) {
         BossAfterBattle(c, latch);

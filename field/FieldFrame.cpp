@@ -11,6 +11,7 @@
 #include "field/CMenuVuDX.h"
 #include "field/CObjectVuDX.h"
 #include "field/FieldFrameSteps.h"
+#include "platform/Window.h"
 #include "state/MapSceneEntity.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr int kMessageGlyphSlots = 800;
 // Keys, collision, camera, map settings and the countdown, with the player at rest.
 void InputStep(Game& game, CObjectVuDX& objects, CBGVuDX& layers) {
     PlayState& play = *game.mapScene->GetPlayState();
-    // CMenuVuDX::HandleFieldMenuInput once the field menu lands.
+    CMenuVuDX().HandleFieldMenuInput();
     objects.ReadPlayerInput();
     objects.CheckCollision(0);
     layers.UpdateCamera();
@@ -121,9 +122,10 @@ void Windows(Game& game) {
     }
     if (InRange(menu.messagePhase, 1, 16)) CMenuVuDX().DrawTalkWindow();
     if (InRange(menu.menuPhase, 1, 16)) {
-        // CMenuVuDX::UpdateFieldMenu once the field menu lands.
+        CMenuVuDX().UpdateFieldMenu();
         if (menu.menuPhase == 16) menu.menuPhase = 0;
     }
+    CMenuVuDX().FinishQuitToTitle();
     // PlayState.shopOpen: CMenuVuDX::HandleShopInput and UpdateShop once the shop lands.
 }
 
@@ -146,8 +148,9 @@ void Game::FieldFrame() {
         play.previousMapId = play.mapId;
     }
 
-    // The events; a failed warp load has shown its message and the frame goes on without cells.
-    CEvent001().Update();
+    // The events. A warp whose map failed to load has shown its message and left the old
+    // map: the game ends the orderly way rather than retrying the load every frame.
+    if (CEvent001().Update() == 0) platform::PostMessage({platform::MessageKind::Close, 0, {}});
 
     // Objects move after the events, so that these see this frame's input and collision.
     MoveObjects(*this, objects);

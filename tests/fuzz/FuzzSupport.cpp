@@ -59,6 +59,15 @@ std::u16string WriteScratchFile(const uint8_t* data, size_t size, const char* su
 
 std::u16string ScratchFolder() { return platform::GamePathFromHost(TheScratch().root()); }
 
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+size_t MutateAndRepair(uint8_t* data, size_t size, size_t maxSize,
+                       void (*repair)(uint8_t* data, size_t size)) {
+    size = LLVMFuzzerMutate(data, size, maxSize);
+    repair(data, size);
+    return size;
+}
+
 void FuzzCheck(bool ok, const char* what) {
     if (ok) return;
     std::fprintf(stderr, "fuzz check failed: %s\n", what);

@@ -16,6 +16,11 @@ std::u16string WriteScratchFileAt(const std::string& name, const uint8_t* data, 
 // their paths from one).
 std::u16string ScratchFolder();
 
+// A mutation by libFuzzer's own mutators, then `repair` over the result: formats with
+// checksums keep them valid, so that mutations reach the decoder behind the check.
+size_t MutateAndRepair(uint8_t* data, size_t size, size_t maxSize,
+                       void (*repair)(uint8_t* data, size_t size));
+
 // Aborts with the message when `ok` is false: the fuzzer keeps the input as a finding.
 void FuzzCheck(bool ok, const char* what);
 

@@ -43,13 +43,9 @@ void FixPageChecksums(uint8_t* data, size_t size) {
 // pointers), so that the library's own leak can be told by its entry point.
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
 
-extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
-
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize,
                                           unsigned int) {
-    size = LLVMFuzzerMutate(data, size, maxSize);
-    FixPageChecksums(data, size);
-    return size;
+    return MutateAndRepair(data, size, maxSize, FixPageChecksums);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -10,7 +10,7 @@
 #include "engine/render/CReSur.h"
 #include "state/MapSceneEntity.h"
 #include "support/FrameDriver.h"
-#include "support/ScreenshotPng.h"
+#include "support/CaptureFrame.h"
 
 namespace {
 
@@ -77,15 +77,7 @@ protected:
         ASSERT_EQ(menu().columnCursor, column);
     }
     // The next frame read back, saved for looking at when screenshots are asked for.
-    std::vector<uint8_t> Capture(const std::string& name) {
-        g_game->graphics->RequestCapture();
-        driver.RunFrames(1);
-        std::vector<uint8_t> rgba;
-        int width = 0, height = 0;
-        EXPECT_TRUE(g_game->graphics->CapturedFrame(rgba, width, height));
-        SaveScreenshot(name, rgba, width, height);
-        return rgba;
-    }
+    std::vector<uint8_t> Capture(const std::string& name) { return CaptureNextFrame(driver, name); }
 
     FrameDriver driver;
 };
