@@ -1,71 +1,65 @@
 #include "state/PossessionOrder.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
-// The largest gap of the 1, 4, 13, 40 .. sequence below a third of the count.
-int FirstGap(int count) {
-    int h = 1;
-    while (h < count / 3) h = 3 * h + 1;
-    return h;
-}
+constexpr int kLimitedQuantities = 304;
 
-int CheckedCount(int32_t count, int capacity) {
-    return count < 0 ? 0 : count > capacity ? capacity : count;
+// The largest Shell-sort gap for n entries: 1, 4, 13, .. below n / 3.
+int FirstGap(int n) {
+    int h = 1;
+    if (n / 3 >= 2) {
+        while (h < n / 3) h = 3 * h + 1;
+    }
+    return h;
 }
 
 }  // namespace
 
-void SortInventoryById(DataTables& data) {
-    const int n = CheckedCount(data.inventoryCount, kInventoryCapacity);
-    InventorySlot* slots = data.inventory;
-    int32_t* quantity = data.inventoryQuantity;
-    for (int i = 0; i < n; ++i) slots[i].order = i;
-    for (int h = FirstGap(n); h > 0; h /= 3) {
+void SortInventoryById(DataTables& d) {
+    const int n = std::clamp(d.inventoryCount, 0, kInventoryCapacity);
+    for (int i = 0; i < n; ++i) d.inventory[i].order = i;
+    for (int h = FirstGap(n); h >= 1; h /= 3) {
         for (int i = h; i < n; ++i) {
-            const InventorySlot slot = slots[i];
-            const int32_t q = quantity[i];
-            int j = i;
-            for (; j >= h && slots[j - h].itemId > slot.itemId; j -= h) {
-                slots[j] = slots[j - h];
-                quantity[j] = quantity[j - h];
+            for (int j = i; j >= h && d.inventory[j - h].itemId > d.inventory[j].itemId; j -= h) {
+                std::swap(d.inventory[j - h], d.inventory[j]);
+                std::swap(d.inventoryQuantity[j - h], d.inventoryQuantity[j]);
             }
-            slots[j] = slot;
-            quantity[j] = q;
         }
     }
 }
 
-void SortLearnedMagicById(DataTables& data, int character) {
+void SortLearnedMagicById(DataTables& d, int character) {
     if (character < 0 || character >= kCharacterCount) return;
-    int32_t& count = data.learnedMagicCount[character];
-    count = CheckedCount(count, kLearnedMagicCapacity);
-    LearnedMagicSlot* slots = data.learnedMagic[character];
-    for (int i = 0; i < count; ++i) slots[i].order = i;
-    for (int h = FirstGap(count); h > 0; h /= 3) {
-        for (int i = h; i < count;) {
-            int j = i;
+    LearnedMagicSlot* list = d.learnedMagic[character];
+    int n = std::clamp(d.learnedMagicCount[character], 0, kLearnedMagicCapacity);
+    for (int i = 0; i < n; ++i) list[i].order = i;
+    for (int h = FirstGap(n); h >= 1; h /= 3) {
+        for (int i = h; i < n;) {
             bool removed = false;
-            while (j >= h && slots[j - h].magicId >= slots[j].magicId) {
-                if (slots[j - h].magicId == slots[j].magicId) {
-                    // The later of the two goes; the entries above it close up.
-                    for (int k = j; k < count - 1; ++k) slots[k] = slots[k + 1];
-                    slots[count - 1] = {};
-                    --count;
-                    removed = true;
-                    break;
+            for (int j = i; j >= h; j -= h) {
+                if (list[j - h].magicId < list[j].magicId) break;
+                if (list[j - h].magicId > list[j].magicId) {
+                    std::swap(list[j - h], list[j]);
+                    continue;
                 }
-                const LearnedMagicSlot swap = slots[j];
-                slots[j] = slots[j - h];
-                slots[j - h] = swap;
-                j -= h;
+                std::copy(list + j - h + 1, list + n, list + j - h);
+                list[n - 1] = LearnedMagicSlot{};
+                --n;
+                removed = true;
+                break;
             }
+            // After a removal the next entry has moved into place i.
             if (!removed) ++i;
         }
     }
+    d.learnedMagicCount[character] = n;
 }
 
-void LimitItemQuantities(DataTables& data) {
-    for (int i = 0; i < kItemCount; ++i) {
-        if (data.inventoryQuantity[i] > 98) data.inventoryQuantity[i] = 99;
+void LimitItemQuantities(DataTables& d) {
+    for (int i = 0; i < kLimitedQuantities; ++i) {
+        if (d.inventoryQuantity[i] > 98) d.inventoryQuantity[i] = 99;
     }
 }

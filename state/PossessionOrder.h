@@ -7,7 +7,7 @@
 // with their entries).
 void SortInventoryById(DataTables& data);
 // The same for one character's learned magic by magic id; of two entries with the same id
-// one is removed and the list closes up.
+// the earlier is removed and the list closes up.
 void SortLearnedMagicById(DataTables& data, int character);
 // Quantities above 98 of the inventory's leading entries (one per item id) become 99.
 void LimitItemQuantities(DataTables& data);
