@@ -133,6 +133,17 @@ TEST_F(CommandInput, TheWholePartyUnableStartsTheTurnAtSlotZero) {
     EXPECT_EQ(battle().commandMember, 0) << "the next turn walks from the first slot again";
     EXPECT_EQ(menu().menuOpen, 0);
     EXPECT_EQ(menu().menuPhase, 1);
+
+    // A walk that starts the turn before its last round stops there too.
+    TearDown();
+    SetUp();
+    for (int s : {0, 2, 3, 4}) {
+        battle().party[s].status[static_cast<int>(BattleStatus::Sleep)] = 1;
+    }
+    battle().commandMember = 2;
+    Run({{0, 0, 1}});
+    EXPECT_EQ(play().turnInProgress, 1);
+    EXPECT_EQ(battle().commandMember, 0);
 }
 
 TEST_F(CommandInput, CancelStepsBackOverMembersWhoCannotChoose) {
