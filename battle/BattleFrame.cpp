@@ -2,9 +2,11 @@
 // what the earlier ones wrote this frame; the drawing order is the same, bottom to top.
 #include "battle/BattleFrame.h"
 
+#include "battle/CMenuVuDXBtl.h"
 #include "battle/CObjectVuDXBtl.h"
 #include "battle/CObjectVuDXBtl20.h"
 #include "battle/CObjectVuDXBtl21.h"
+#include "battle/CObjectVuDXBtl40.h"
 #include "engine/Game.h"
 #include "engine/render/CDx_Gr.h"
 #include "engine/render/TextureSlot.h"
@@ -19,23 +21,25 @@ void DrawBattleBackground(int32_t backdrop) {
 }
 
 void Game::BattleFrame() {
-    // The views of the later passes (CObjectVuDXBtl20, 21, 30, 40, CMenuVuDXBtl) join these.
+    // The views of the later passes (CObjectVuDXBtl30) join these.
     CObjectVuDXBtl flow;
     CObjectVuDXBtl20 resolution;
     CObjectVuDXBtl21 damage;
+    CObjectVuDXBtl40 results;
+    CMenuVuDXBtl menu;
     CObjectVuDX objects;
 
     graphics->ClearSprites();
     flow.SetUpBattle();
-    // CMenuVuDXBtl::HandleCommandInput: the party's command input.
+    menu.HandleCommandInput();
     DrawBattleBackground(mapScene->GetPlayState()->battleBackdrop);
     flow.StepBattle();
     resolution.ResolveAction();
     damage.ApplyDamage();
     // CObjectVuDXBtl30::DrawFightersAndEffects: the fighters and the effect animation.
     // CObjectVuDXBtl40::StepResults: popups, deaths, turn end, outcome and rewards.
-    // CMenuVuDXBtl::DrawBattleMenu.
-    // CObjectVuDXBtl40::DrawStatusIcons.
+    menu.DrawBattleMenu();
+    results.DrawStatusIcons();
     // CObjectVuDXBtl30::DrawImpactFlash.
     UpdateScreenFade();
     UpdateMusicFade();
