@@ -3,6 +3,7 @@
 #include "battle/BattleFrame.h"
 
 #include "battle/CObjectVuDXBtl.h"
+#include "battle/CObjectVuDXBtl30.h"
 #include "engine/Game.h"
 #include "engine/render/CDx_Gr.h"
 #include "engine/render/TextureSlot.h"
@@ -19,6 +20,7 @@ void DrawBattleBackground(int32_t backdrop) {
 void Game::BattleFrame() {
     // The views of the later passes (CObjectVuDXBtl20, 21, 30, 40, CMenuVuDXBtl) join these.
     CObjectVuDXBtl flow;
+    CObjectVuDXBtl30 stage;
     CObjectVuDX objects;
 
     graphics->ClearSprites();
@@ -28,11 +30,11 @@ void Game::BattleFrame() {
     // CObjectVuDXBtl::StepBattle: turn planning, the current battler and the action steps.
     // CObjectVuDXBtl20::ResolveAction: physical attacks, magic and items.
     // CObjectVuDXBtl21::ApplyDamage.
-    // CObjectVuDXBtl30::DrawFightersAndEffects: the fighters and the effect animation.
+    stage.DrawFightersAndEffects();
     // CObjectVuDXBtl40::StepResults: popups, deaths, turn end, outcome and rewards.
     // CMenuVuDXBtl::DrawBattleMenu.
     // CObjectVuDXBtl40::DrawStatusIcons.
-    // CObjectVuDXBtl30::DrawImpactFlash.
+    stage.DrawImpactFlash();
     UpdateScreenFade();
     UpdateMusicFade();
     // The fade after every pass covers the whole battle picture.

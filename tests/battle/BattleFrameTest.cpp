@@ -20,6 +20,7 @@ protected:
         play().formations[0][0] = 1;
         scene().monsters[0].hp = scene().monsters[0].maxHp = 15;
         scene().characters[play().partyMembers[0]].hp = 80;
+        scene().characters[play().partyMembers[0]].maxHp = 90;
     }
 };
 
@@ -54,9 +55,14 @@ TEST_F(BattleFrame, TheOpeningFrameSetsUpOnceAndTheFadeCoversTheBattle) {
     // One step of the fade a frame, drawn above the backdrop.
     EXPECT_EQ(play().fadeLevel, 250);
     std::vector<DrawnSprite> drawn = Drawn();
-    ASSERT_GE(drawn.size(), 2u);
-    EXPECT_EQ(drawn[1].slot, TextureSlot::UiCells);
-    EXPECT_EQ(drawn[1].colour, 0xFAFFFFFFu);
+    size_t fade = 0, lastFighter = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        if (drawn[i].slot == TextureSlot::UiCells && drawn[i].colour == 0xFAFFFFFFu) fade = i;
+        if (drawn[i].slot >= TextureSlot::BattleMembers && drawn[i].slot != TextureSlot::UiCells)
+            lastFighter = i;
+    }
+    EXPECT_GT(fade, 0u);
+    EXPECT_GT(fade, lastFighter);
 
     // Later frames keep the battle as it is; the batch starts afresh.
     battle().enemies[0].hp = 4;
