@@ -114,33 +114,16 @@ bool CObjectVuDXBtl30::DrawFoeActor() {
         DrawActingEnemy();
         return true;
     }
-    const WeaponPoseSet& poses = mapScene_->GetAssetTables()->enemyWeaponPoses;
     const WeaponPoseCategory kind =
         WeaponPoseCategoryOf(WeaponCategoryOf(mapScene_->GetDataTables()->items, foe.weaponItem));
     SpriteRecord q = WeaponQuad(foe.weaponQuadrant, foe.weaponColumn, foe.weaponRow);
     q.flip = foe.flip;
-    auto place = [&](const int32_t(&xs)[48][8], const int32_t(&ys)[48][8]) {
-        q.x = 3 * PoseAt(xs, e) + foe.screenX;
-        q.y = 3 * PoseAt(ys, e) + foe.screenY;
-    };
-    if (kind == WeaponPoseCategory::FixedAngle) {
-        place(poses.fixedX, poses.fixedY);
-        q.rotZ = 64;
-        SubmitSprite(q);
-        DrawActingEnemy();
-    } else if (kind == WeaponPoseCategory::Animated) {
-        place(poses.animX, poses.animY);
-        q.srcX += 32 * swingPhase_;
-        SubmitSprite(q);
-        DrawActingEnemy();
-    } else {
-        DrawActingEnemy();
-        if (foe.weaponItem == 0) return true;
-        place(poses.otherX, poses.otherY);
-        const int32_t s = b.actionStep;
-        q.rotZ = s >= 0 && s < 8 ? poses.rotation[s] : 0;
-        SubmitSprite(q);
-    }
+    WeaponPose pose{};
+    pose.xRow = e, pose.yRow = e;
+    pose.originX = foe.screenX, pose.originY = foe.screenY;
+    pose.held = foe.weaponItem != 0;
+    pose.fixedRotZ = 64;
+    DrawWeaponAndBody(mapScene_->GetAssetTables()->enemyWeaponPoses, kind, q, pose, true);
     return true;
 }
 

@@ -103,34 +103,15 @@ bool CObjectVuDXBtl30::DrawMemberActor(int c) {
         DrawActingMember();
         return true;
     }
-    const WeaponPoseSet& poses = mapScene_->GetAssetTables()->partyWeaponPoses;
-    const int32_t weapon = m.equipment[0];
     const WeaponPoseCategory kind =
-        WeaponPoseCategoryOf(WeaponCategoryOf(mapScene_->GetDataTables()->items, weapon));
-    SpriteRecord q = WeaponQuad(m.weaponQuadrant, m.weaponColumn, m.weaponRow);
-    const int32_t id = play.partyMembers[c];
-    auto place = [&](const int32_t(&xs)[48][8], const int32_t(&ys)[48][8]) {
-        q.x = 3 * m.rowOffsetX + 3 * PoseAt(xs, c) + m.screenX;
-        q.y = 3 * PoseAt(ys, id) + m.screenY;
-    };
-    if (kind == WeaponPoseCategory::FixedAngle) {
-        place(poses.fixedX, poses.fixedY);
-        q.rotZ = 192;
-        SubmitSprite(q);
-        DrawActingMember();
-    } else if (kind == WeaponPoseCategory::Animated) {
-        place(poses.animX, poses.animY);
-        q.srcX += 32 * swingPhase_;
-        SubmitSprite(q);
-        DrawActingMember();
-    } else {
-        DrawActingMember();
-        if (weapon == 0) return true;
-        place(poses.otherX, poses.otherY);
-        const int32_t s = b.actionStep;
-        q.rotZ = s >= 0 && s < 8 ? poses.rotation[s] : 0;
-        SubmitSprite(q);
-    }
+        WeaponPoseCategoryOf(WeaponCategoryOf(mapScene_->GetDataTables()->items, m.equipment[0]));
+    WeaponPose pose{};
+    pose.xRow = c, pose.yRow = play.partyMembers[c];
+    pose.originX = 3 * m.rowOffsetX + m.screenX, pose.originY = m.screenY;
+    pose.held = m.equipment[0] != 0;
+    pose.fixedRotZ = 192;
+    DrawWeaponAndBody(mapScene_->GetAssetTables()->partyWeaponPoses, kind,
+                      WeaponQuad(m.weaponQuadrant, m.weaponColumn, m.weaponRow), pose, false);
     return true;
 }
 

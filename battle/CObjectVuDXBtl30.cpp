@@ -70,7 +70,7 @@ bool CObjectVuDXBtl30::WeaponShown() const {
 
 int32_t CObjectVuDXBtl30::PoseAt(const int32_t (&table)[48][8], int row) const {
     const int32_t s = battleScene_->actionStep;
-    if (row < 0 || row >= 48 || s < 0 || s >= 8) return 0;
+    if (row < 0 || row >= kWeaponPoseRows || s < 0 || s >= kWeaponPoseSteps) return 0;
     return table[row][s];
 }
 
@@ -82,6 +82,34 @@ SpriteRecord CObjectVuDXBtl30::WeaponQuad(int32_t quadrant, int32_t column, int3
                                  32, 80, 0xFFFFFFFF);
     s.pivotX = 48, s.pivotY = 120;
     return s;
+}
+
+void CObjectVuDXBtl30::DrawWeaponAndBody(const WeaponPoseSet& poses, WeaponPoseCategory kind,
+                                         SpriteRecord q, const WeaponPose& pose, bool enemy) {
+    auto body = [&] { enemy ? DrawActingEnemy() : DrawActingMember(); };
+    auto place = [&](const int32_t(&xs)[48][8], const int32_t(&ys)[48][8]) {
+        q.x = 3 * PoseAt(xs, pose.xRow) + pose.originX;
+        q.y = 3 * PoseAt(ys, pose.yRow) + pose.originY;
+    };
+    // Held weapons lie under the body; a swung one is drawn over it.
+    if (kind == WeaponPoseCategory::FixedAngle) {
+        place(poses.fixedX, poses.fixedY);
+        q.rotZ = pose.fixedRotZ;
+        SubmitSprite(q);
+        body();
+    } else if (kind == WeaponPoseCategory::Animated) {
+        place(poses.animX, poses.animY);
+        q.srcX += 32 * swingPhase_;
+        SubmitSprite(q);
+        body();
+    } else {
+        body();
+        if (!pose.held) return;
+        place(poses.otherX, poses.otherY);
+        const int32_t s = battleScene_->actionStep;
+        q.rotZ = s >= 0 && s < kWeaponPoseSteps ? poses.rotation[s] : 0;
+        SubmitSprite(q);
+    }
 }
 
 int32_t CObjectVuDXBtl30::FormationIndex() const {

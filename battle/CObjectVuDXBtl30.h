@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "battle/BattleStageKinds.h"
 #include "engine/render/SpriteRecord.h"
 
 class System;
@@ -63,6 +64,15 @@ private:
     void UpdateSwingPhase();
     bool WeaponShown() const;
     SpriteRecord WeaponQuad(int32_t quadrant, int32_t column, int32_t row) const;
+    // Where the pose tables place a weapon: table rows, the bearer's origin, its rotation.
+    struct WeaponPose {
+        int xRow, yRow;
+        int32_t originX, originY;
+        bool held;  // a weapon item, not bare hands
+        int32_t fixedRotZ;
+    };
+    void DrawWeaponAndBody(const WeaponPoseSet& poses, WeaponPoseCategory kind, SpriteRecord q,
+                           const WeaponPose& pose, bool enemy);
     int32_t PoseAt(const int32_t (&table)[48][8], int row) const;
 
     int32_t FormationIndex() const;

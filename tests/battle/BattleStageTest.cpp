@@ -192,4 +192,49 @@ TEST_F(BattleStage, MonsterCellsComeFromTheirQuadrantAndSizeClass) {
     }
 }
 
+TEST_F(BattleStage, TheActorHoldsItsWeaponUnderOrOverItsBody) {
+    struct Case {
+        int32_t weapon, category, step, stepFrame;
+        int order;  // -1 weapon first, 1 weapon after the body, 0 no weapon
+    };
+    const Case cases[] = {{9, 33, 4, 0, -1}, {9, 50, 2, 0, -1}, {9, 35, 5, 0, 1},
+                          {0, 0, 5, 0, 0},   {9, 33, 0, 0, 0},  {9, 33, 0, 1, -1}};
+    play().turnInProgress = 1;
+    play().battleCommands[0] = static_cast<int32_t>(PartyCommand::Attack);
+    battle().currentBattler = 0;
+    battle().cellWidth[0] = 64;
+    for (const Case& c : cases) {
+        scene().dataTables.items[9].weaponCategory = c.category;
+        battle().party[0].equipment[0] = c.weapon;
+        battle().actionStep = c.step, battle().stepFrame = c.stepFrame;
+        game().graphics->ClearSprites();
+        Run();
+        int body = -1, weapon = -1, i = 0;
+        for (const DrawnSprite& d : Drawn()) {
+            if (d.slot == TextureSlot::BattleMembers + play().partyMembers[0]) body = i;
+            if (d.slot == TextureSlot::WeaponPoses) weapon = i;
+            ++i;
+        }
+        ASSERT_GE(body, 0);
+        const int order = weapon < 0 ? 0 : weapon < body ? -1 : 1;
+        EXPECT_EQ(order, c.order) << c.category << " step " << c.step;
+    }
+}
+
+TEST_F(BattleStage, TheSwingFrameAdvancesEveryFourFramesOfTheSwing) {
+    play().turnInProgress = 1;
+    play().battleCommands[0] = static_cast<int32_t>(PartyCommand::Attack);
+    battle().actionStep = 4;
+    for (int f = 1; f <= 8; ++f) Run();
+    EXPECT_EQ(battle().swingFrame, 2);
+    battle().actionStep = 6;
+    Run();
+    EXPECT_EQ(battle().swingFrame, 0);
+    EXPECT_EQ(battle().swingTick, 0);
+    battle().party[0].knockedOut = 1;
+    battle().actionStep = 4;
+    Run();
+    EXPECT_EQ(battle().swingTick, 0) << "a fallen actor does not swing";
+}
+
 }  // namespace
