@@ -1,5 +1,8 @@
 #include "field/CEvent001.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/Game.h"
 #include "engine/System.h"
 #include "engine/audio/CXa2.h"
@@ -30,8 +33,9 @@ constexpr int kFarewellMessage = 4;
 constexpr int kCardMessage = 81;
 
 EventContext Context(CEvent001& event, System& system, MapSceneEntity& scene, CXa2& audio) {
-    return {event,           scene,        scene.playState, scene.menuState,
-            scene.dataTables.messageTextState, system.input, audio};
+    return {
+        event,        scene, scene.playState, scene.menuState, scene.dataTables.messageTextState,
+        system.input, audio};
 }
 
 WarpResult RunDoor(const EventContext& c, const Door& door) {
@@ -142,23 +146,29 @@ void RunCard(const EventContext& c, EventLatch& latch) {
     }
 }
 
+// The entries of a table that have latches of their own.
+template <typename Entry>
+std::span<const Entry> WithLatches(std::span<const Entry> table) {
+    return table.first(std::min<size_t>(table.size(), kLatchesPerKind));
+}
+
 // The events of the map's objects that are not warps.
 void RunObjectEvents(const EventContext& c) {
     const int map = c.play.mapId;
     const int target = eventTargetObject;
     // Entries past the latch capacity would have no latches; the tables stay below it.
     int k = 0;
-    for (const Chest& e : Chests().first(kLatchesPerKind)) {
+    for (const Chest& e : WithLatches(Chests())) {
         if (e.map == map && e.object == target) RunChest(c, e, g_chestLatches[k]);
         ++k;
     }
     k = 0;
-    for (const Talk& e : Talks().first(kLatchesPerKind)) {
+    for (const Talk& e : WithLatches(Talks())) {
         if (e.map == map && e.object == target) RunTalk(c, e, g_talkLatches[k]);
         ++k;
     }
     k = 0;
-    for (const Shop& e : Shops().first(kLatchesPerKind)) {
+    for (const Shop& e : WithLatches(Shops())) {
         if (e.map == map && e.object == target) RunShop(c, e, g_shopLatches[k]);
         ++k;
     }
@@ -193,6 +203,8 @@ int CEvent001::Update() {
     const EventContext c = Context(*this, *system_, *mapScene_, *audio_);
     eventTargetObject = c.text.touchedObject;
     ApplyAppearanceRules(*mapScene_);
+    // Without a map (a warp's load failed, the game is closing) nothing is tried again.
+    if (c.play.mapCells == nullptr) return 1;
     if (eventTargetObject < 0 || eventTargetObject >= kFieldObjectCount) return 1;
     switch (RunWarps(c)) {
         case WarpResult::Failed:

@@ -44,7 +44,33 @@ public:
     // The two-row question window beside the talk window; its row becomes the answer.
     void UpdateYesNoWindow();
 
+    // The field menu: its windows' phases and cursors, then (later in the same field frame,
+    // while the command window is present) the confirmed actions, the party upkeep and the
+    // drawing. False when a swap's leader sprite or a save file failed; the field frame
+    // goes on.
+    void HandleFieldMenuInput();
+    bool UpdateFieldMenu();
+    // Every field frame: a confirmed quit to the title resets the game once the fade is full.
+    void FinishQuitToTitle();
+
 protected:
+    // The field menu's pieces (FieldMenu*.cpp).
+    void StepFieldCommandWindow();
+    void StepFieldListWindow();
+    void StepFieldMemberWindow();
+    void MoveFieldMenuCursors();
+    void ClearDescriptionText();
+    void DrawFieldMenuText();
+    void DrawPartyWindowText();
+    void ToggleRowOnConfirm();
+    bool SwapPartyOrderOnConfirm();
+    void DrawStatusScreen();
+    void DrawStatusColumn(int column, int character);
+    bool SaveOnConfirm();
+    void DrawSaveScreen();
+    void DrawQuitWindow();
+    void UpdateQuitChoice();
+
     // One character of the page into the text and its glyph slot; false when the page or
     // the block has no room left.
     bool TypeNextCharacter(const char16_t* source, int sourceLength);

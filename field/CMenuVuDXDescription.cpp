@@ -38,7 +38,8 @@ void CMenuVuDX::DrawDescriptionWindow(int list, int equipMode, int callKind) {
         place = {176, 26, 2};
         block = ItemBlock(d, m.targetCursor * kListColumns + m.targetAll + play.itemListScroll);
     } else if (callKind == 0 && equipMode == 1) {
-        const int member = InTable(m.memberCursor, kPartySlots) ? play.partyMembers[m.memberCursor] : -1;
+        const int member =
+            InTable(m.memberCursor, kPartySlots) ? play.partyMembers[m.memberCursor] : -1;
         if (InTable(member, kCharacterCount)) {
             const int entry =
                 m.rowCursor * kListColumns + m.columnCursor + play.magicListScroll[member];

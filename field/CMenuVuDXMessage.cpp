@@ -47,8 +47,7 @@ void CMenuVuDX::ResetMessageText() {
     t.reserved9 = 0;
 }
 
-void CMenuVuDX::StepMessageWindow(int messageNumber, int pageCount, int hasChoice,
-                                  int autoClose) {
+void CMenuVuDX::StepMessageWindow(int messageNumber, int pageCount, int hasChoice, int autoClose) {
     MenuState& m = mapScene_->menuState;
     MessageTextState& t = mapScene_->dataTables.messageTextState;
     const int b = system_->input.buttonBits;
@@ -172,9 +171,7 @@ void CMenuVuDX::LayOutPage(int left, int top, bool speakerLine, bool draw) {
 
 void CMenuVuDX::TypeMessagePage(int kind, int x, int y, int descriptionKind) {
     MessageTextState& t = mapScene_->dataTables.messageTextState;
-    const int top = kind != 0 || TalkWindowAtTop()
-                        ? 0
-                        : system_->screen.viewHeight - kWindowHeight;
+    const int top = kind != 0 || TalkWindowAtTop() ? 0 : system_->screen.viewHeight - kWindowHeight;
     const char16_t* source = PageSource(kind, descriptionKind);
     if (t.pageComplete == 0 && !TypeNextCharacter(source, kBlockLength - kLeadingCharacters)) {
         t.pageComplete = 1;  // nothing more to type: the page ends here

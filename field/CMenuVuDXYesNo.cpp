@@ -64,8 +64,8 @@ void CMenuVuDX::UpdateYesNoWindow() {
 
     if (m.subPhase == Phase(WindowPhase::Active) && m.commandCursor != kRowCursorMove) {
         int32_t& counter = m.repeatCounters[kMemberRepeat];
-        const int step = StepKeyRepeat(counter, g_yesNoRepeating, (dirs & kUp) != 0,
-                                       (dirs & kDown) != 0, false);
+        const int step =
+            StepKeyRepeat(counter, g_yesNoRepeating, (dirs & kUp) != 0, (dirs & kDown) != 0, false);
         if (step != 0) m.memberCursor = WrapCursor(m.memberCursor, step, 2);
     }
 
@@ -74,8 +74,7 @@ void CMenuVuDX::UpdateYesNoWindow() {
     if (o > 0) {
         DrawStyledWindow((8 - o) * 200 / 16 + 851, h + (400 - 50 * o) / 16 - 224, 25 * o,
                          50 * o / 8);
-        DrawCursorBar(855, (160 - 20 * o) / 16 + h + 20 * m.memberCursor - 220, 190,
-                      20 * o / 8);
+        DrawCursorBar(855, (160 - 20 * o) / 16 + h + 20 * m.memberCursor - 220, 190, 20 * o / 8);
     }
     play.yesNoAnswer = m.memberCursor;
 

@@ -29,8 +29,7 @@ void OpenOnce(const EventContext& c, EventLatch& latch) {
     latch.opened = true;
 }
 
-WarpResult Warp(const EventContext& c, int destination, int x, int y, int facing,
-                int previousMap) {
+WarpResult Warp(const EventContext& c, int destination, int x, int y, int facing, int previousMap) {
     PlayState& play = c.play;
     play.fadeOutRequest = 1;
     play.fadeInRequest = 0;

@@ -44,8 +44,7 @@ bool KeyStart(const EventContext& c, int object, bool condition);
 bool ConfirmHeld(const EventContext& c);
 
 // Fade out; at full fade leave the map and load the destination.
-WarpResult Warp(const EventContext& c, int destination, int x, int y, int facing,
-                int previousMap);
+WarpResult Warp(const EventContext& c, int destination, int x, int y, int facing, int previousMap);
 // One more of the item, or a new inventory entry for it.
 void AddItem(MapSceneEntity& scene, int itemId);
 

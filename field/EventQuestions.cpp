@@ -9,8 +9,16 @@ namespace events {
 
 namespace {
 
-enum Stage { kAsking = 0, kAnswering, kDarkPause, kFadingIn, kWaitRelease, kJoinDelay, kBattle,
-             kBattleOver };
+enum Stage {
+    kAsking = 0,
+    kAnswering,
+    kDarkPause,
+    kFadingIn,
+    kWaitRelease,
+    kJoinDelay,
+    kBattle,
+    kBattleOver
+};
 
 constexpr int kFinished = static_cast<int>(WindowPhase::Finished);
 constexpr int kInnQuestion = 1, kInnStay = 7, kInnDeclined = 8, kInnNoGold = 9;
@@ -218,8 +226,8 @@ void RunJoinQuestion(const EventContext& c, EventLatch& latch) {
 }
 
 void RunBossQuestion(const EventContext& c, EventLatch& latch) {
-    const bool ready = c.play.eventFlags[kBossFlag] == 0 &&
-                       PhaseInForce(c.scene, kBossObject).eventEnabled == 1;
+    const bool ready =
+        c.play.eventFlags[kBossFlag] == 0 && PhaseInForce(c.scene, kBossObject).eventEnabled == 1;
     if (Ask(c, latch, kBossObject, ready, kBossQuestion, 1)) return;
     if (latch.stage != kAnswering) {
         BossAfterBattle(c, latch);

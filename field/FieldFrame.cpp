@@ -23,7 +23,7 @@ constexpr int kMessageGlyphSlots = 800;
 // Keys, collision, camera, map settings and the countdown, with the player at rest.
 void InputStep(Game& game, CObjectVuDX& objects, CBGVuDX& layers) {
     PlayState& play = *game.mapScene->GetPlayState();
-    // CMenuVuDX::HandleFieldMenuInput once the field menu lands.
+    CMenuVuDX().HandleFieldMenuInput();
     objects.ReadPlayerInput();
     objects.CheckCollision(0);
     layers.UpdateCamera();
@@ -122,9 +122,10 @@ void Windows(Game& game) {
     }
     if (InRange(menu.messagePhase, 1, 16)) CMenuVuDX().DrawTalkWindow();
     if (InRange(menu.menuPhase, 1, 16)) {
-        // CMenuVuDX::UpdateFieldMenu once the field menu lands.
+        CMenuVuDX().UpdateFieldMenu();
         if (menu.menuPhase == 16) menu.menuPhase = 0;
     }
+    CMenuVuDX().FinishQuitToTitle();
     // PlayState.shopOpen: CMenuVuDX::HandleShopInput and UpdateShop once the shop lands.
 }
 

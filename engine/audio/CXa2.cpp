@@ -107,8 +107,10 @@ bool CXa2::LoadOggEffect(std::u16string_view path, int n) {
         std::fclose(stream);
         return false;
     }
-    // The whole file's length bounds the decode as well as the buffer does.
-    const int64_t total = std::max<int64_t>(0, ov_pcm_total(&file, -1)) * info->channels * 2;
+    // The whole file's length bounds the decode as well as the buffer does. A damaged file
+    // can claim any length: it is cut to the buffer's before it is turned into bytes.
+    const int64_t frames = std::clamp<int64_t>(ov_pcm_total(&file, -1), 0, kEffectMaxBytes);
+    const int64_t total = frames * std::max(0, info->channels) * 2;
     const auto limit = static_cast<uint32_t>(std::min<int64_t>(kEffectMaxBytes, total));
     uint32_t got = 0;
     int section = 0;

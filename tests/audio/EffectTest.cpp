@@ -4,6 +4,7 @@
 #include "audio/AudioTestSupport.h"
 #include "engine/audio/CLoadSnd.h"
 #include "platform/AudioDevice.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -127,6 +128,15 @@ TEST_F(EffectTest, MissingOrDamagedEffectFilesFailTheLoad) {
     audio.PlayEffect(0);
     audio.PlayEffect(1);
     EXPECT_EQ(Peak(loopback.Render(1000)), 0.0f);
+}
+
+// A damaged file whose pages claim an enormous length (found by the Ogg fuzz target): the
+// claim is cut to the buffer before it becomes a byte count.
+TEST_F(EffectTest, ClaimedLengthOfADamagedFileStaysWithinTheBuffer) {
+    const std::u16string path = platform::GamePathFromHost(
+        TAVIN_SOURCE_DIR "/tests/fuzz/regressions/ogg/effect-length-overflow.ogg");
+    loopback.audio.LoadOggEffect(path, 3);
+    EXPECT_LE(loopback.audio.effectBufferDescs[3].audioBytes, kEffectMaxBytes);
 }
 
 TEST_F(EffectTest, WaveEffectKeepsOneSecondInItsOwnFormat) {

@@ -37,7 +37,7 @@ TEST_F(LoadBuiltData, StartUpLoadingFillsEveryTableWithoutAMessage) {
     EXPECT_TRUE(log.boxes.empty());
     const DataTables& d = Scene().dataTables;
     EXPECT_EQ(Slot(d.systemWords[12], d.systemWordLengths[12]), u"▼");
-    EXPECT_EQ(Slot(d.systemWords[15], d.systemWordLengths[15]), u"はい");
+    EXPECT_EQ(Slot(d.systemWords[16], d.systemWordLengths[16]), u"はい");
     EXPECT_EQ(Slot(d.characterNames[40], d.characterNameLengths[40]), u"レオン");
     EXPECT_EQ(Slot(d.itemNames[1], d.itemNameLengths[1]), u"やくそう");
     EXPECT_EQ(Slot(d.itemNames[147], d.itemNameLengths[147]), u"ひかりのあかし");

@@ -10,8 +10,8 @@
 #include "field/CEvent001.h"
 #include "field/CMenuVuDX.h"
 #include "field/FieldFixture.h"
-#include "platform/MessageBox.h"
 #include "platform/Files.h"
+#include "platform/MessageBox.h"
 #include "platform/Text.h"
 #include "support/TempFolder.h"
 
@@ -68,7 +68,9 @@ protected:
     MenuState& menu() { return scene().menuState; }
     MessageTextState& text() { return scene().dataTables.messageTextState; }
     // The talk block on screen when its page completes.
-    int ShownMessage() const { return g_game->mapScene->dataTables.messageTextState.talkTextNumber; }
+    int ShownMessage() const {
+        return g_game->mapScene->dataTables.messageTextState.talkTextNumber;
+    }
     // Confirm on every complete page (a press, then a release) until the window closes;
     // the message numbers shown, in order.
     std::vector<int> ReadMessage() {

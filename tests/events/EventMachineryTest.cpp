@@ -1,6 +1,6 @@
 // Talk, chests, warps and doors on fixture maps.
-#include "events/EventFixture.h"
 #include "engine/Game.h"
+#include "events/EventFixture.h"
 #include "platform/Window.h"
 
 namespace {
@@ -148,8 +148,7 @@ TEST_F(EventTest, AWarpEndsTheFrameEventsOnTheNewMap) {
 
 TEST_F(EventTest, AFailedWarpLoadEndsTheUpdateWithTheMapLeft) {
     TempFolder empty;
-    platform::CopyText(system().runtime.dataRoot, kPathCapacity,
-                       empty.gamePath());
+    platform::CopyText(system().runtime.dataRoot, kPathCapacity, empty.gamePath());
     play().mapId = 900;
     text().touchedObject = 33;
     play().fadeLevel = 255;
@@ -168,11 +167,13 @@ TEST_F(EventTest, AFailedWarpLoadInTheFieldFrameClosesTheGame) {
     play().fadeOutRequest = 1;
     Frame();
     ASSERT_EQ(boxes.size(), 1u);
+    text().touchedObject = 33;
+    Frame();
+    EXPECT_EQ(boxes.size(), 1u) << "the load is not tried again while the game closes";
     platform::Message m;
     ASSERT_TRUE(platform::TakeMessage(m));
     EXPECT_EQ(m.kind, platform::MessageKind::Close);
-    while (platform::TakeMessage(m)) {
-    }
+    EXPECT_FALSE(platform::TakeMessage(m));
 }
 
 TEST_F(EventTest, ADoorOpensThenWarps) {

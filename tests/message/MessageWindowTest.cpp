@@ -228,9 +228,9 @@ TEST_F(MessageWindow, TalkersTurnTowardEachOther) {
     struct Case {
         int dx, dy, player, partner;
     };
-    const Case cases[] = {{1, 1, 70, 30},  {-1, -1, 30, 70}, {1, -1, 60, 40}, {-1, 1, 40, 60},
-                          {0, 1, 10, 0},   {0, -1, 0, 10},   {1, 0, 50, 20},  {-1, 0, 20, 50},
-                          {0, 0, 99, 99}};
+    const Case cases[] = {{1, 1, 70, 30},  {-1, -1, 30, 70}, {1, -1, 60, 40},
+                          {-1, 1, 40, 60}, {0, 1, 10, 0},    {0, -1, 0, 10},
+                          {1, 0, 50, 20},  {-1, 0, 20, 50},  {0, 0, 99, 99}};
     for (const Case& c : cases) {
         FieldObject& t = PlaceAt(3, 10 + c.dx, 5 + c.dy);
         t.phases[0].turnToTalker = 1;
