@@ -2,9 +2,11 @@
 // what the earlier ones wrote this frame; the drawing order is the same, bottom to top.
 #include "battle/BattleFrame.h"
 
+#include "battle/CMenuVuDXBtl.h"
 #include "battle/CObjectVuDXBtl.h"
 #include "battle/CObjectVuDXBtl20.h"
 #include "battle/CObjectVuDXBtl21.h"
+#include "battle/CObjectVuDXBtl30.h"
 #include "battle/CObjectVuDXBtl40.h"
 #include "engine/Game.h"
 #include "engine/render/CDx_Gr.h"
@@ -20,25 +22,26 @@ void DrawBattleBackground(int32_t backdrop) {
 }
 
 void Game::BattleFrame() {
-    // The views of the later passes (CObjectVuDXBtl20, 21, 30, 40, CMenuVuDXBtl) join these.
     CObjectVuDXBtl flow;
     CObjectVuDXBtl20 resolution;
     CObjectVuDXBtl21 damage;
+    CObjectVuDXBtl30 stage;
     CObjectVuDXBtl40 results;
+    CMenuVuDXBtl menu;
     CObjectVuDX objects;
 
     graphics->ClearSprites();
     flow.SetUpBattle();
-    // CMenuVuDXBtl::HandleCommandInput: the party's command input.
+    menu.HandleCommandInput();
     DrawBattleBackground(mapScene->GetPlayState()->battleBackdrop);
     flow.StepBattle();
     resolution.ResolveAction();
     damage.ApplyDamage();
-    // CObjectVuDXBtl30::DrawFightersAndEffects: the fighters and the effect animation.
+    stage.DrawFightersAndEffects();
     results.StepResults();
-    // CMenuVuDXBtl::DrawBattleMenu.
-    // CObjectVuDXBtl40::DrawStatusIcons.
-    // CObjectVuDXBtl30::DrawImpactFlash.
+    menu.DrawBattleMenu();
+    results.DrawStatusIcons();
+    stage.DrawImpactFlash();
     UpdateScreenFade();
     UpdateMusicFade();
     // The fade after every pass covers the whole battle picture.

@@ -112,14 +112,10 @@ TEST_F(BattleEnd, DefeatOrEscapeLeadsToTheTitleExceptInTheScriptedBattle) {
 }
 
 TEST_F(BattleEnd, NobodyPressesAKeyAndTheBattleEndsByItselfAfterTheFade) {
-    InputState idle{};
     DefeatEnemies();
     int frames = 0;
     while (play().currentScene == SceneId::Battle && frames < 1000) {
-        // The battle menu's share: the paging first, the page drawn after the results pass.
-        PageBattleResults(scene(), battle(), idle);
         game().BattleFrame();
-        DrawBattleResultsPage(scene(), battle(), 720);
         ++frames;
     }
     // The deciding frame, 180 frames of the victory page and of each of the three present

@@ -20,6 +20,7 @@ protected:
         play().formations[0][0] = 1;
         scene().monsters[0].hp = scene().monsters[0].maxHp = 15;
         scene().characters[play().partyMembers[0]].hp = 80;
+        scene().characters[play().partyMembers[0]].maxHp = 90;
     }
 };
 
@@ -51,17 +52,25 @@ TEST_F(BattleFrame, TheOpeningFrameSetsUpOnceAndTheFadeCoversTheBattle) {
     EXPECT_EQ(battle().party[0].hp, 80);
     EXPECT_EQ(battle().enemies[0].hp, 15);
     EXPECT_EQ(battle().enemies[1].emptySlot, 1);
-    // One step of the fade a frame, drawn above the backdrop.
+    // One step of the fade a frame, drawn above the backdrop and every battle pass.
     EXPECT_EQ(play().fadeLevel, 250);
     std::vector<DrawnSprite> drawn = Drawn();
-    ASSERT_GE(drawn.size(), 2u);
-    EXPECT_EQ(drawn[1].slot, TextureSlot::UiCells);
-    EXPECT_EQ(drawn[1].colour, 0xFAFFFFFFu);
+    size_t fade = 0;
+    while (fade < drawn.size() && drawn[fade].colour != 0xFAFFFFFFu) ++fade;
+    ASSERT_LT(fade, drawn.size());
+    EXPECT_EQ(drawn[fade].slot, TextureSlot::UiCells);
+    for (size_t i = fade + 1; i < drawn.size(); ++i) {
+        EXPECT_NE(drawn[i].slot, TextureSlot::WindowSkin) << "the battle menu lies under the fade";
+        EXPECT_FALSE(drawn[i].slot >= TextureSlot::BattleMembers &&
+                     drawn[i].slot != TextureSlot::UiCells)
+            << "the fighters lie under the fade";
+    }
 
     // Later frames keep the battle as it is; the batch starts afresh.
     battle().enemies[0].hp = 4;
-    const size_t count = drawn.size();
-    for (int frame = 2; frame <= 51; ++frame) game().BattleFrame();
+    for (int frame = 2; frame <= 50; ++frame) game().BattleFrame();
+    const size_t count = Drawn().size();
+    game().BattleFrame();
     EXPECT_EQ(battle().enemies[0].hp, 4);
     EXPECT_EQ(Drawn().size(), count);
     EXPECT_EQ(play().fadeLevel, 0);

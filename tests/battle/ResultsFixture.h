@@ -48,7 +48,9 @@ protected:
     // Every standing enemy falls at the end of an action: the battle is decided next call.
     void DefeatEnemies() {
         for (EnemyBattler& b : battle().enemies) {
-            if (b.emptySlot == 0 && b.escaped == 0) b.dead = 1;
+            if (b.emptySlot != 0 || b.escaped != 0) continue;
+            b.dead = 1;
+            b.hp = 0;
         }
         battle().actionStep = 11;
     }
