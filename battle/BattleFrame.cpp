@@ -4,6 +4,8 @@
 
 #include "battle/CMenuVuDXBtl.h"
 #include "battle/CObjectVuDXBtl.h"
+#include "battle/CObjectVuDXBtl20.h"
+#include "battle/CObjectVuDXBtl21.h"
 #include "battle/CObjectVuDXBtl40.h"
 #include "engine/Game.h"
 #include "engine/render/CDx_Gr.h"
@@ -19,8 +21,10 @@ void DrawBattleBackground(int32_t backdrop) {
 }
 
 void Game::BattleFrame() {
-    // The views of the later passes (CObjectVuDXBtl20, 21, 30) join these.
+    // The views of the later passes (CObjectVuDXBtl30) join these.
     CObjectVuDXBtl flow;
+    CObjectVuDXBtl20 resolution;
+    CObjectVuDXBtl21 damage;
     CObjectVuDXBtl40 results;
     CMenuVuDXBtl menu;
     CObjectVuDX objects;
@@ -29,9 +33,9 @@ void Game::BattleFrame() {
     flow.SetUpBattle();
     menu.HandleCommandInput();
     DrawBattleBackground(mapScene->GetPlayState()->battleBackdrop);
-    // CObjectVuDXBtl::StepBattle: turn planning, the current battler and the action steps.
-    // CObjectVuDXBtl20::ResolveAction: physical attacks, magic and items.
-    // CObjectVuDXBtl21::ApplyDamage.
+    flow.StepBattle();
+    resolution.ResolveAction();
+    damage.ApplyDamage();
     // CObjectVuDXBtl30::DrawFightersAndEffects: the fighters and the effect animation.
     // CObjectVuDXBtl40::StepResults: popups, deaths, turn end, outcome and rewards.
     menu.DrawBattleMenu();

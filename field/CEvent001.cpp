@@ -203,6 +203,8 @@ int CEvent001::Update() {
     const EventContext c = Context(*this, *system_, *mapScene_, *audio_);
     eventTargetObject = c.text.touchedObject;
     ApplyAppearanceRules(*mapScene_);
+    // Without a map (a warp's load failed, the game is closing) nothing is tried again.
+    if (c.play.mapCells == nullptr) return 1;
     if (eventTargetObject < 0 || eventTargetObject >= kFieldObjectCount) return 1;
     switch (RunWarps(c)) {
         case WarpResult::Failed:

@@ -32,8 +32,6 @@ public:
     static void ClearLatches();
 
 private:
-    friend struct EventContext;
-
     CXa2* audio_ = nullptr;
     System* system_ = nullptr;
     MapSceneEntity* mapScene_ = nullptr;

@@ -167,11 +167,13 @@ TEST_F(EventTest, AFailedWarpLoadInTheFieldFrameClosesTheGame) {
     play().fadeOutRequest = 1;
     Frame();
     ASSERT_EQ(boxes.size(), 1u);
+    text().touchedObject = 33;
+    Frame();
+    EXPECT_EQ(boxes.size(), 1u) << "the load is not tried again while the game closes";
     platform::Message m;
     ASSERT_TRUE(platform::TakeMessage(m));
     EXPECT_EQ(m.kind, platform::MessageKind::Close);
-    while (platform::TakeMessage(m)) {
-    }
+    EXPECT_FALSE(platform::TakeMessage(m));
 }
 
 TEST_F(EventTest, ADoorOpensThenWarps) {
