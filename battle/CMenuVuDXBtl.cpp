@@ -60,7 +60,7 @@ int CMenuVuDXBtl::HandleCommandInput() {
         menu.menuPhase <= Phase(BattleMenuPhase::ListLeaving)) {
         StepListWindow();
     }
-    // CMenuVuDXBtl::PageResultsDialogue: the results dialogue after the battle's outcome.
+    // PageBattleResults (battle/BattleResultsDialogue.h): the results dialogue's paging.
     if (menu.menuPhase == Phase(BattleMenuPhase::TargetActive) ||
         menu.menuPhase == Phase(BattleMenuPhase::TargetOpening)) {
         StepTargets();
