@@ -6,6 +6,7 @@
 #include "battle/CObjectVuDXBtl.h"
 #include "battle/CObjectVuDXBtl20.h"
 #include "battle/CObjectVuDXBtl21.h"
+#include "battle/CObjectVuDXBtl30.h"
 #include "battle/CObjectVuDXBtl40.h"
 #include "engine/Game.h"
 #include "engine/render/CDx_Gr.h"
@@ -21,10 +22,10 @@ void DrawBattleBackground(int32_t backdrop) {
 }
 
 void Game::BattleFrame() {
-    // The views of the later passes (CObjectVuDXBtl30) join these.
     CObjectVuDXBtl flow;
     CObjectVuDXBtl20 resolution;
     CObjectVuDXBtl21 damage;
+    CObjectVuDXBtl30 stage;
     CObjectVuDXBtl40 results;
     CMenuVuDXBtl menu;
     CObjectVuDX objects;
@@ -36,11 +37,11 @@ void Game::BattleFrame() {
     flow.StepBattle();
     resolution.ResolveAction();
     damage.ApplyDamage();
-    // CObjectVuDXBtl30::DrawFightersAndEffects: the fighters and the effect animation.
+    stage.DrawFightersAndEffects();
     // CObjectVuDXBtl40::StepResults: popups, deaths, turn end, outcome and rewards.
     menu.DrawBattleMenu();
     results.DrawStatusIcons();
-    // CObjectVuDXBtl30::DrawImpactFlash.
+    stage.DrawImpactFlash();
     UpdateScreenFade();
     UpdateMusicFade();
     // The fade after every pass covers the whole battle picture.

@@ -20,6 +20,7 @@ protected:
         play().formations[0][0] = 1;
         scene().monsters[0].hp = scene().monsters[0].maxHp = 15;
         scene().characters[play().partyMembers[0]].hp = 80;
+        scene().characters[play().partyMembers[0]].maxHp = 90;
     }
 };
 
@@ -60,6 +61,9 @@ TEST_F(BattleFrame, TheOpeningFrameSetsUpOnceAndTheFadeCoversTheBattle) {
     EXPECT_EQ(drawn[fade].slot, TextureSlot::UiCells);
     for (size_t i = fade + 1; i < drawn.size(); ++i) {
         EXPECT_NE(drawn[i].slot, TextureSlot::WindowSkin) << "the battle menu lies under the fade";
+        EXPECT_FALSE(drawn[i].slot >= TextureSlot::BattleMembers &&
+                     drawn[i].slot != TextureSlot::UiCells)
+            << "the fighters lie under the fade";
     }
 
     // Later frames keep the battle as it is; the batch starts afresh.

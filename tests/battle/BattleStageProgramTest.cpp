@@ -1,0 +1,74 @@
+// The stage through the real program: after the opening fade the party and the foes stand on
+// their shadows over the backdrop.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/BattleSceneEntity.h"
+#include "battle/BattlerPoseCells.h"
+#include "engine/Random.h"
+#include "engine/render/CDx_Gr.h"
+#include "engine/render/CReSur.h"
+#include "field/MapLoad.h"
+#include "state/MapSceneEntity.h"
+#include "support/CaptureFrame.h"
+#include "support/FrameDriver.h"
+
+namespace {
+
+class BattleStageProgram : public ::testing::Test {
+protected:
+    void SetUp() override { CReSur::ResetForTest(); }
+    PlayState& play() { return g_game->mapScene->playState; }
+    std::vector<uint8_t> Capture(const char* name) { return CaptureNextFrame(driver, name); }
+    // The flow pass chooses the cells every frame; here they are chosen once for the capture.
+    void ChoosePoses() {
+        GameRandom random(1);
+        ChooseBattlerPoseCells(*g_game->battleScene, play(), g_game->mapScene->dataTables, random);
+    }
+    FrameDriver driver;
+};
+
+TEST_F(BattleStageProgram, FightersStandOverTheBackdrop) {
+    ASSERT_TRUE(driver.Start());
+    for (int f = 0; f < 200 && play().textureLoadPending != 0; ++f) driver.RunFrames(1);
+    ASSERT_EQ(play().textureLoadPending, 0);
+    g_game->mapScene->ResetForNewGame();
+    play().mapId = 910;
+    ASSERT_TRUE(LoadScenario(910));  // its formations and their monster sheets
+    for (int f = 0; f < 200 && play().textureLoadPending != 0; ++f) driver.RunFrames(1);
+    for (int i = 0; i < kPartySlots; ++i) {
+        CharacterRecord& c = g_game->mapScene->characters[play().partyMembers[i]];
+        c.hp = c.maxHp = 60;
+    }
+    play().randomEncounterBattle = 1;
+    play().battleBackdrop = 0;
+    play().fadeLevel = 255;
+    play().fadeInRequest = 1;
+    play().currentScene = SceneId::Battle;
+    driver.RunFrames(56);
+    ASSERT_EQ(play().fadeLevel, 0);
+    ChoosePoses();
+    const std::vector<uint8_t> frame = Capture("battle_stage");
+    ASSERT_EQ(frame.size(), 1280u * 720 * 4);
+
+    // The lead member's body differs from the bare backdrop beside the party.
+    const PartyBattler& lead = g_game->battleScene->party[0];
+    const int x = lead.screenX + 96, y = lead.screenY + 120;
+    ASSERT_TRUE(x > 0 && x < 1280 && y > 0 && y < 720);
+    const uint8_t* body = &frame[(static_cast<size_t>(y) * 1280 + x) * 4];
+    const uint8_t* sky = &frame[(20 * 1280 + static_cast<size_t>(x)) * 4];
+    EXPECT_NE(body[0] + body[1] + body[2], sky[0] + sky[1] + sky[2]);
+
+    // The lead member swings its weapon at the first foe.
+    BattleSceneEntity& b = *g_game->battleScene;
+    play().turnInProgress = 1;
+    play().battleCommands[0] = 0;
+    b.currentBattler = 0, b.partyActionSlot = 0, b.actionStep = 4, b.stepFrame = 1;
+    b.party[0].targetSide[0] = 0, b.party[0].enemyTarget[0] = 0;
+    ChoosePoses();
+    Capture("battle_stage_attack");
+    EXPECT_TRUE(driver.boxes().empty()) << driver.boxes().front();
+}
+
+}  // namespace
