@@ -263,4 +263,28 @@ TEST_F(BattleStage, TheHitOverlayFollowsTheSwingOnTheTarget) {
     EXPECT_TRUE(DrawnFrom(TextureSlot::HitOverlay).empty());
 }
 
+TEST_F(BattleStage, CursorMarksShowOnlyWhileTheCommandWindowIsFullyOpen) {
+    battle().commandMember = 1;
+    battle().party[1].screenX = 700;
+    battle().enemies[2].cursor = 1;
+    play().cursorMarksShown = 1;
+    for (int32_t open : {7, 8}) {
+        scene().menuState.menuOpen = open;
+        game().graphics->ClearSprites();
+        Run();
+        int command = 0, target = 0;
+        for (const DrawnSprite& d : DrawnFrom(TextureSlot::UiCells)) {
+            command += d.srcX == 80 && d.width == 48 && d.x == 766;
+            target += d.srcX == 64 && d.width == 48;
+        }
+        EXPECT_EQ(command, open == 8 ? 1 : 0) << open;
+        EXPECT_EQ(target, open == 8 ? 1 : 0) << open;
+    }
+    play().turnInProgress = 1;
+    game().graphics->ClearSprites();
+    Run();
+    for (const DrawnSprite& d : DrawnFrom(TextureSlot::UiCells))
+        EXPECT_NE(d.srcX, 80) << "no command cursor during a turn";
+}
+
 }  // namespace
