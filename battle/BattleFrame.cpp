@@ -2,8 +2,12 @@
 // what the earlier ones wrote this frame; the drawing order is the same, bottom to top.
 #include "battle/BattleFrame.h"
 
+#include "battle/CMenuVuDXBtl.h"
 #include "battle/CObjectVuDXBtl.h"
+#include "battle/CObjectVuDXBtl20.h"
+#include "battle/CObjectVuDXBtl21.h"
 #include "battle/CObjectVuDXBtl30.h"
+#include "battle/CObjectVuDXBtl40.h"
 #include "engine/Game.h"
 #include "engine/render/CDx_Gr.h"
 #include "engine/render/TextureSlot.h"
@@ -18,22 +22,25 @@ void DrawBattleBackground(int32_t backdrop) {
 }
 
 void Game::BattleFrame() {
-    // The views of the later passes (CObjectVuDXBtl20, 21, 30, 40, CMenuVuDXBtl) join these.
     CObjectVuDXBtl flow;
+    CObjectVuDXBtl20 resolution;
+    CObjectVuDXBtl21 damage;
     CObjectVuDXBtl30 stage;
+    CObjectVuDXBtl40 results;
+    CMenuVuDXBtl menu;
     CObjectVuDX objects;
 
     graphics->ClearSprites();
     flow.SetUpBattle();
-    // CMenuVuDXBtl::HandleCommandInput: the party's command input.
+    menu.HandleCommandInput();
     DrawBattleBackground(mapScene->GetPlayState()->battleBackdrop);
-    // CObjectVuDXBtl::StepBattle: turn planning, the current battler and the action steps.
-    // CObjectVuDXBtl20::ResolveAction: physical attacks, magic and items.
-    // CObjectVuDXBtl21::ApplyDamage.
+    flow.StepBattle();
+    resolution.ResolveAction();
+    damage.ApplyDamage();
     stage.DrawFightersAndEffects();
     // CObjectVuDXBtl40::StepResults: popups, deaths, turn end, outcome and rewards.
-    // CMenuVuDXBtl::DrawBattleMenu.
-    // CObjectVuDXBtl40::DrawStatusIcons.
+    menu.DrawBattleMenu();
+    results.DrawStatusIcons();
     stage.DrawImpactFlash();
     UpdateScreenFade();
     UpdateMusicFade();

@@ -25,7 +25,8 @@ void FormatStatusLine(char16_t* line, const char* format, int32_t value, int32_t
     char text[kStatusLineWidth];
     std::snprintf(text, sizeof text, format, value, maximum);
     int k = 0;
-    for (; text[k] != '\0' && k < kStatusLineWidth - 1; ++k) line[k] = static_cast<char16_t>(text[k]);
+    for (; text[k] != '\0' && k < kStatusLineWidth - 1; ++k)
+        line[k] = static_cast<char16_t>(text[k]);
     line[k] = u'\0';
 }
 

@@ -46,7 +46,8 @@ bool CMenuVuDX::SwapPartyOrderOnConfirm() {
     MenuState& menu = mapScene_->menuState;
     PlayState& play = mapScene_->playState;
     InputState& input = system_->input;
-    if (menu.listPhase != Phase(WindowPhase::Active) || !fieldmenu::ConfirmPress(input)) return true;
+    if (menu.listPhase != Phase(WindowPhase::Active) || !fieldmenu::ConfirmPress(input))
+        return true;
     const int32_t first = menu.memberCursor;
     const int32_t second = menu.rowCursor;
     // The same place twice leaves the press for others.
@@ -55,10 +56,11 @@ bool CMenuVuDX::SwapPartyOrderOnConfirm() {
         return true;
     }
     std::swap(play.partyMembers[first], play.partyMembers[second]);
+    // Taken before the reload: a failing sheet is reported once, not swapped back and forth.
+    fieldmenu::ConsumeConfirm(input);
     if (!CReSur().ReloadLeaderSprite()) return false;
     menu.subPhase = Phase(WindowPhase::Closing);
     menu.listPhase = Phase(WindowPhase::Closing);
-    fieldmenu::ConsumeConfirm(input);
     return true;
 }
 
@@ -80,16 +82,14 @@ void CMenuVuDX::DrawStatusColumn(int i, int id) {
     DrawPair("HP   %5d/%5d", c.hp, c.maxHp, left + 8, 144);
     DrawPair("EN   %5d/%5d", c.en, c.maxEn, left + 8, 164);
     DrawPair("MP   %5d/%5d", c.mp, c.maxMp, left + 8, 184);
-    DrawQuad(TextureSlot::Faces, 348 + 174 * i, 228, 96, 240, (id % 8) * 32, (id / 8) * 80, 32,
-             80);
+    DrawQuad(TextureSlot::Faces, 348 + 174 * i, 228, 96, 240, (id % 8) * 32, (id / 8) * 80, 32, 80);
     for (int k = 0; k < kStatusIconCount; ++k) {
         if (c.status[k] == 0) continue;
         DrawQuad(TextureSlot::UiCells, left + 2 + 28 * k, 262, 32, 32, 96 + 16 * k, 0, 16, 16);
     }
-    const int32_t stats[kStatCount] = {c.growth[0],   c.growth[1],      c.growth[2],
-                                       c.growth[3],   c.attack,         c.defence,
-                                       c.hitRate,     c.evasion,        c.magicHitRate,
-                                       c.magicEvasion, c.criticalRate};
+    const int32_t stats[kStatCount] = {c.growth[0],    c.growth[1],    c.growth[2],   c.growth[3],
+                                       c.attack,       c.defence,      c.hitRate,     c.evasion,
+                                       c.magicHitRate, c.magicEvasion, c.criticalRate};
     for (int j = 0; j < kStatCount; ++j) {
         const int word = kFirstStatWord + j;
         DrawGlyphText(d.systemWords[word], d.systemWordLengths[word], left + 16, 468 + 20 * j);

@@ -33,7 +33,8 @@ void CMenuVuDX::DrawSaveScreen() {
 bool CMenuVuDX::SaveOnConfirm() {
     const MenuState& menu = mapScene_->menuState;
     InputState& input = system_->input;
-    if (menu.listPhase != Phase(WindowPhase::Active) || !fieldmenu::ConfirmPress(input)) return true;
+    if (menu.listPhase != Phase(WindowPhase::Active) || !fieldmenu::ConfirmPress(input))
+        return true;
     // One press writes once, whether or not the write succeeds.
     fieldmenu::ConsumeConfirm(input);
     audio_->PlayEffect(0);
@@ -65,7 +66,8 @@ void CMenuVuDX::UpdateQuitChoice() {
         play.fadeOutRequest = 1;
         play.fadeInRequest = 0;
     }
-    if (menu.subPhase == Phase(WindowPhase::Opened) || menu.subPhase == Phase(WindowPhase::Active)) {
+    if (menu.subPhase == Phase(WindowPhase::Opened) ||
+        menu.subPhase == Phase(WindowPhase::Active)) {
         const DataTables& d = mapScene_->dataTables;
         const int h = system_->screen.viewHeight;
         DrawGlyphText(d.systemWords[15], d.systemWordLengths[15], 855, h - 220);

@@ -52,22 +52,25 @@ TEST_F(BattleFrame, TheOpeningFrameSetsUpOnceAndTheFadeCoversTheBattle) {
     EXPECT_EQ(battle().party[0].hp, 80);
     EXPECT_EQ(battle().enemies[0].hp, 15);
     EXPECT_EQ(battle().enemies[1].emptySlot, 1);
-    // One step of the fade a frame, drawn above the backdrop.
+    // One step of the fade a frame, drawn above the backdrop and every battle pass.
     EXPECT_EQ(play().fadeLevel, 250);
     std::vector<DrawnSprite> drawn = Drawn();
-    size_t fade = 0, lastFighter = 0;
-    for (size_t i = 0; i < drawn.size(); ++i) {
-        if (drawn[i].slot == TextureSlot::UiCells && drawn[i].colour == 0xFAFFFFFFu) fade = i;
-        if (drawn[i].slot >= TextureSlot::BattleMembers && drawn[i].slot != TextureSlot::UiCells)
-            lastFighter = i;
+    size_t fade = 0;
+    while (fade < drawn.size() && drawn[fade].colour != 0xFAFFFFFFu) ++fade;
+    ASSERT_LT(fade, drawn.size());
+    EXPECT_EQ(drawn[fade].slot, TextureSlot::UiCells);
+    for (size_t i = fade + 1; i < drawn.size(); ++i) {
+        EXPECT_NE(drawn[i].slot, TextureSlot::WindowSkin) << "the battle menu lies under the fade";
+        EXPECT_FALSE(drawn[i].slot >= TextureSlot::BattleMembers &&
+                     drawn[i].slot != TextureSlot::UiCells)
+            << "the fighters lie under the fade";
     }
-    EXPECT_GT(fade, 0u);
-    EXPECT_GT(fade, lastFighter);
 
     // Later frames keep the battle as it is; the batch starts afresh.
     battle().enemies[0].hp = 4;
-    const size_t count = drawn.size();
-    for (int frame = 2; frame <= 51; ++frame) game().BattleFrame();
+    for (int frame = 2; frame <= 50; ++frame) game().BattleFrame();
+    const size_t count = Drawn().size();
+    game().BattleFrame();
     EXPECT_EQ(battle().enemies[0].hp, 4);
     EXPECT_EQ(Drawn().size(), count);
     EXPECT_EQ(play().fadeLevel, 0);

@@ -23,11 +23,7 @@ class FieldWalk : public ::testing::Test {
 protected:
     void SetUp() override { CReSur::ResetForTest(); }
     bool RunUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            if (driver.RunFrames(1) != 1) return false;
-        }
-        return done();
+        return driver.RunUntil(done, limit);
     }
     FieldObject& player() { return driver.game().mapScene->fieldObjects[0]; }
     PlayState& play() { return driver.game().mapScene->playState; }

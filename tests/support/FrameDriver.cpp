@@ -38,7 +38,8 @@ FrameDriver::FrameDriver(const Options& options) {
     if (!options.settings.empty()) folder_.Write("Game.ini", options.settings);
     for (const auto& file : options.besideProgram) {
         std::error_code error;
-        std::filesystem::copy_file(file, folder_.path() + std::filesystem::path(file).filename().string(),
+        std::filesystem::copy_file(file,
+                                   folder_.path() + std::filesystem::path(file).filename().string(),
                                    std::filesystem::copy_options::overwrite_existing, error);
     }
     platform::SetProgramFolderOverride(folder_.gamePath());
@@ -66,6 +67,14 @@ FrameDriver::~FrameDriver() {
 }
 
 bool FrameDriver::Start() { return program_.StartUp(); }
+
+bool FrameDriver::RunUntil(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (done()) return true;
+        if (RunFrames(1) != 1) return false;
+    }
+    return done();
+}
 
 int FrameDriver::RunFrames(int n) {
     int ran = 0;

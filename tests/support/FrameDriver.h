@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     bool Start();
     // Runs up to n turns of the main loop; returns how many ran.
     int RunFrames(int n);
+    // Runs turns until `done` holds (tested before each turn), at most `limit` turns.
+    bool RunUntil(const std::function<bool()>& done, int limit);
     // Holds a key (Windows virtual-key code) for the next `frames` turns, then lets go.
     void Press(int virtualKey, int frames = 1);
     // Ends the program (quit path when the loop saw quit, else the closing sequence).

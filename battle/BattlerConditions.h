@@ -1,0 +1,73 @@
+// What magic and items ask of a battler, for members and enemies alike: down, present,
+// able, and the changes that revive, cure and release it.
+#pragma once
+#include <cstdint>
+
+#include "battle/Battlers.h"
+#include "state/ItemRecord.h"
+
+inline bool IsDown(const PartyBattler& b) { return b.knockedOut != 0; }
+inline bool IsDown(const EnemyBattler& b) { return b.dead != 0; }
+inline void ClearDown(PartyBattler& b) { b.knockedOut = 0; }
+inline void ClearDown(EnemyBattler& b) { b.dead = 0; }
+
+// Still on the field: not run away, and a member of the party or a real monster.
+inline bool IsPresent(const PartyBattler& b) { return b.escaped == 0 && b.absent == 0; }
+inline bool IsPresent(const EnemyBattler& b) { return b.escaped == 0 && b.emptySlot == 0; }
+
+template <class B>
+bool IsStone(const B& b) {
+    return b.status[static_cast<int>(BattleStatus::Stone)] != 0;
+}
+
+// Can act and be targeted: standing, not stone, present.
+template <class B>
+bool IsAbleBattler(const B& b) {
+    return !IsDown(b) && !IsStone(b) && IsPresent(b);
+}
+
+// Poison, Paralysis, Sleep, Confusion, Stone and Silence; Down stays.
+template <class B>
+void ClearSixStatuses(B& b) {
+    for (int s = 0; s < static_cast<int>(BattleStatus::Down); ++s) b.status[s] = 0;
+}
+
+// Reached, every status cleared, standing again (its HP comes from its HP-change field).
+template <class B>
+void ReviveBattler(B& b) {
+    b.wasHit = 1;
+    for (int32_t& s : b.status) s = 0;
+    ClearDown(b);
+}
+
+// Reached; every raise and lowering undone, the five stats back at their base values, the
+// invalid and reflect flags gone.
+template <class B>
+void ReleaseBattler(B& b) {
+    b.attack = b.baseAttack;
+    b.defence = b.baseDefence;
+    b.magicAttack = b.baseMagicAttack;
+    b.magicDefence = b.baseMagicDefence;
+    b.speed = b.baseSpeed;
+    b.wasHit = 1;
+    for (int32_t& flag : b.buffFlags) flag = 0;
+    b.invalidFlag = 0;
+    b.reflectFlag = 0;
+}
+
+// The status an item's single cure kind clears (items number their cures differently from
+// magic); Silence for CureSilence.
+inline BattleStatus ItemCuredStatus(ItemKind kind) {
+    switch (kind) {
+        case ItemKind::CurePoison:
+            return BattleStatus::Poison;
+        case ItemKind::CureSleep:
+            return BattleStatus::Sleep;
+        case ItemKind::CureParalysis:
+            return BattleStatus::Paralysis;
+        case ItemKind::CureConfusion:
+            return BattleStatus::Confusion;
+        default:
+            return BattleStatus::Silence;
+    }
+}
