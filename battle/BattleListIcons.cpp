@@ -2,7 +2,11 @@
 
 namespace {
 
-int WeaponIconX(int32_t category) {
+constexpr int32_t kAttackMagic = 13;
+
+bool Within(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+int32_t WeaponIconX(int32_t category) {
     switch (category) {
         case 2:
         case 3:
@@ -27,9 +31,9 @@ int WeaponIconX(int32_t category) {
     }
 }
 
-// Kind 13's icon follows its element: the statuses share one, each element has its own.
-int ElementIconIndex(int32_t element) {
-    if (element >= 14 && element <= 20) return 2;
+// The column n of an attack magic's icon by its element; -1 when it has none.
+int32_t AttackMagicColumn(int32_t element) {
+    if (Within(element, 14, 20)) return 2;  // a status
     switch (element) {
         case 2:
             return 3;
@@ -56,12 +60,24 @@ int ElementIconIndex(int32_t element) {
     }
 }
 
+int32_t MagicColumn(const MagicRecord& m) {
+    const int32_t k = m.kind;
+    if (Within(k, 1, 3)) return 0;
+    if (Within(k, 4, 12) || Within(k, 14, 16) || k == 28 || k == 29) return 1;
+    if (Within(k, 17, 19) || k == 30 || k == 31) return 2;
+    if (k == kAttackMagic) return AttackMagicColumn(m.element);
+    if (Within(k, 20, 27) || k == 32) return 10;
+    return -1;
+}
+
 }  // namespace
 
-int ItemIconSourceX(const ItemRecord& item) {
-    const int32_t kind = item.kind;
-    if ((kind >= 2 && kind <= 13) || kind == 19 || kind == 20) return 64;
-    switch (kind) {
+int32_t ItemIconSourceX(const ItemRecord& item) {
+    const int32_t k = item.kind;
+    if (Within(k, 2, 13) || k == 19 || k == 20) return 64;
+    switch (k) {
+        case 1:
+            return 240;
         case 14:
             return WeaponIconX(item.iconCategory);
         case 15:
@@ -72,21 +88,9 @@ int ItemIconSourceX(const ItemRecord& item) {
             return 208;
         case 18:
             return 224;
-        case 1:
-            return 240;
         default:
             return 48;
     }
 }
 
-int MagicIconIndex(const MagicRecord& magic) {
-    const int32_t kind = magic.kind;
-    if (kind >= 1 && kind <= 3) return 0;
-    if ((kind >= 4 && kind <= 12) || (kind >= 14 && kind <= 16) || kind == 28 || kind == 29) {
-        return 1;
-    }
-    if ((kind >= 17 && kind <= 19) || kind == 30 || kind == 31) return 2;
-    if (kind == 13) return ElementIconIndex(magic.element);
-    if ((kind >= 20 && kind <= 27) || kind == 32) return 10;
-    return -1;
-}
+int32_t MagicIconSourceX(const MagicRecord& magic) { return 16 * (MagicColumn(magic) + 1); }

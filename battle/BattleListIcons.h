@@ -1,11 +1,15 @@
-// The icon cells of the battle menu's item and magic lists on the UI-cells picture.
+// The 16 x 16 icons of the battle menu's lists and results pages, cells of the UI picture:
+// items in the row at y 16, magic in the row at y 64.
 #pragma once
 #include <cstdint>
 
 #include "state/ItemRecord.h"
 #include "state/MagicRecord.h"
 
-// Source x of the item's icon (source y 16).
-int ItemIconSourceX(const ItemRecord& item);
-// n of the magic's icon, whose source x is 16 x (n + 1) (source y 64); -1 for none.
-int MagicIconIndex(const MagicRecord& magic);
+inline constexpr int kItemIconRowY = 16;
+inline constexpr int kMagicIconRowY = 64;
+
+// The icon's left by the item's kind and icon category.
+int32_t ItemIconSourceX(const ItemRecord& item);
+// The icon's left by the magic's kind and, for attack magic, its element.
+int32_t MagicIconSourceX(const MagicRecord& magic);

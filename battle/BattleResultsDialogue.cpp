@@ -28,8 +28,6 @@ constexpr int kWordDefeated = 43;
 constexpr int kMagicRowsOnFirstSubPage = 5;  // under the member's name
 constexpr int kMagicRowsOnSubPage = 6;
 constexpr int kLastLevelUpPage = 2;  // PlayState.resultsLastPage: the last member is shown
-constexpr int kItemIconRowY = 16;    // of the UI cells
-constexpr int kMagicIconRowY = 64;
 
 // 1 from a page turn until the confirm key is released.
 int32_t g_resultsConfirmLatch = 0;
@@ -164,7 +162,7 @@ void DrawLearnedRows(const MapSceneEntity& scene, int character, int first, int 
         if (c.learnLevel[entry] > c.level || c.learnMagic[entry] == 0) return;
         const int32_t magic = play.learnedList[character][k];
         if (magic < 0 || magic >= kMagicCount) continue;
-        DrawIcon(16 * (MagicIconIndex(d.magic[magic]) + 1), kMagicIconRowY, 466, y + 4);
+        DrawIcon(MagicIconSourceX(d.magic[magic]), kMagicIconRowY, 466, y + 4);
         DrawName(d.magicNames[magic], d.magicNameLengths[magic], kObjectNameWidth, 486, y);
         DrawWord(d, kWordLearned, 686, y);
     }

@@ -20,7 +20,8 @@ struct Cell {
 
 class Poses {
 public:
-    Poses(BattleSceneEntity& b, PlayState& p, const DataTables& d) : b_(b), play_(p), data_(d) {}
+    Poses(BattleSceneEntity& b, const PlayState& p, const DataTables& d)
+        : b_(b), play_(p), data_(d) {}
 
     void Set(int i, Cell c) { b_.cellWidth[i] = c.width, b_.cellU[i] = c.u, b_.cellV[i] = c.v; }
 
@@ -64,7 +65,7 @@ public:
     void ActingHumanFoe(int e);
 
     BattleSceneEntity& b_;
-    PlayState& play_;
+    const PlayState& play_;
     const DataTables& data_;
 };
 
@@ -212,8 +213,8 @@ void Poses::ActingHumanFoe(int e) {
 
 }  // namespace
 
-void ChooseBattlerPoseCells(BattleSceneEntity& battle, PlayState& play, const DataTables& data,
-                            GameRandom& random) {
+void ChooseBattlerPoseCells(BattleSceneEntity& battle, const PlayState& play,
+                            const DataTables& data, GameRandom& random) {
     Poses poses(battle, play, data);
     const int members = std::clamp<int32_t>(play.partySize, 0, kPartySlots);
     const int enemies = std::clamp<int32_t>(play.enemySlotCount, 0, kEnemySlots);

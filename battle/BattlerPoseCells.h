@@ -10,5 +10,5 @@ struct DataTables;
 
 // Writes cellWidth, cellU and cellV by combined index, and a member's rowOffsetX and flip
 // while it walks or runs; the flow pass calls it once a frame with its random source.
-void ChooseBattlerPoseCells(BattleSceneEntity& battle, PlayState& play, const DataTables& data,
-                            GameRandom& random);
+void ChooseBattlerPoseCells(BattleSceneEntity& battle, const PlayState& play,
+                            const DataTables& data, GameRandom& random);

@@ -181,8 +181,8 @@ void CMenuVuDXBtl::DrawItemEntries(int top) {
         const int x0 = 466 + 272 * (i % 3);
         const int y = Height() - 136 + 20 * (i / 3);
         const uint32_t iconColour = data.inventoryQuantity[entry] > 0 ? kOpaqueWhite : kClearWhite;
-        DrawQuad(TextureSlot::UiCells, x0, y + 3, 16, 16, ItemIconSourceX(item), 16, 16, 16,
-                 iconColour);
+        DrawQuad(TextureSlot::UiCells, x0, y + 3, 16, 16, ItemIconSourceX(item), kItemIconRowY, 16,
+                 16, iconColour);
         const bool grey = item.kind == static_cast<int32_t>(ItemKind::Revive) && nobodyDown;
         DrawGlyphs(data.itemNames[id], Clamped(data.itemNameLengths[id], kObjectNameWidth), x0 + 20,
                    y, grey ? kGrey : kOpaqueWhite);
@@ -209,8 +209,8 @@ void CMenuVuDXBtl::DrawMagicEntries(int top) {
         const bool grey = character.mp < magic.mpCost || character.en < magic.enCost ||
                           (magic.kind == 11 && nobodyDown) || magic.kind == 26 || magic.kind == 27;
         const uint32_t colour = grey ? kGrey : kOpaqueWhite;
-        DrawQuad(TextureSlot::UiCells, x0, y + 4, 16, 16, 16 * (MagicIconIndex(magic) + 1), 64, 16,
-                 16, colour);
+        DrawQuad(TextureSlot::UiCells, x0, y + 4, 16, 16, MagicIconSourceX(magic), kMagicIconRowY,
+                 16, 16, colour);
         DrawGlyphs(data.magicNames[id], Clamped(data.magicNameLengths[id], kObjectNameWidth),
                    x0 + 20, y, colour);
         DrawTwoDigits(magic.mpCost, magic.mpCost == 0, x0 + 236, y, colour);

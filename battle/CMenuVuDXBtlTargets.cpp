@@ -1,5 +1,6 @@
 // CMenuVuDXBtl: the target choice: single or group targets switched with Left and Right, a
 // single target moved with Up and Down over the valid slots, and the marks over the fighters.
+#include "battle/BattleAble.h"
 #include "battle/BattleKeyRepeat.h"
 #include "battle/BattleSceneEntity.h"
 #include "battle/CMenuVuDXBtl.h"
@@ -23,8 +24,6 @@ struct TargetListEntries {
 TargetListEntries g_targetEntries[kTargetLists];
 int32_t g_targetCursor[kTargetLists];
 
-bool Has(const int32_t* status, BattleStatus s) { return status[static_cast<int>(s)] != 0; }
-
 bool Valid(TargetList list, const BattleSceneEntity& battle, int slot) {
     if (list <= TargetList::Enemy) {
         const EnemyBattler& e = battle.enemies[slot];
@@ -36,15 +35,6 @@ bool Valid(TargetList list, const BattleSceneEntity& battle, int slot) {
     if (p.escaped != 0 || p.absent != 0) return false;
     if (list == TargetList::KnockedOutMember) return p.knockedOut != 0;
     return list == TargetList::AnyMember || p.knockedOut == 0;
-}
-
-// A group target: standing, not Stone, still in the battle.
-bool EnemyInGroup(const EnemyBattler& e) {
-    return e.dead == 0 && !Has(e.status, BattleStatus::Stone) && e.escaped == 0 && e.emptySlot == 0;
-}
-bool MemberInGroup(const PartyBattler& p) {
-    return p.knockedOut == 0 && !Has(p.status, BattleStatus::Stone) && p.escaped == 0 &&
-           p.absent == 0;
 }
 
 // The entry before (step -1) or after (+1) the cursor's slot, wrapping at the ends.
@@ -244,12 +234,12 @@ void CMenuVuDXBtl::SetTargetMarks() {
     const bool members = mode == TargetMode::AllAllies || mode == TargetMode::Everyone;
     if (enemies) {
         for (EnemyBattler& e : battle.enemies) {
-            if (EnemyInGroup(e)) e.cursor = 1;
+            if (IsAbleEnemy(e)) e.cursor = 1;
         }
     }
     if (members) {
         for (PartyBattler& p : battle.party) {
-            if (MemberInGroup(p)) p.cursor = p.targetMark = 1;
+            if (IsAbleMember(p)) p.cursor = p.targetMark = 1;
         }
     }
     if (enemies || members) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleSceneEntity.h"
+#include "battle/MagicResolution.h"
 #include "engine/Game.h"
 #include "engine/Random.h"
 #include "engine/audio/CXa2.h"
@@ -58,7 +59,8 @@ int32_t CObjectVuDXBtl20::ResolveAction(GameRandom& random) {
     } else {
         ResolveEnemyAttack(battle.currentEnemy, targets, random);
     }
-    // MagicResolution::Resolve (random, targets.member, targets.enemy): magic and items.
+    MagicResolution magic(battle, *mapScene_->GetDataTables(), play, audio_);
+    magic.Resolve(random, targets.member, targets.enemy);
     if (member) {
         m.allyTarget[pk] = targets.member;
         m.enemyTarget[pk] = targets.enemy;

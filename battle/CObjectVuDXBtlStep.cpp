@@ -5,6 +5,7 @@
 #include "battle/BattleAble.h"
 #include "battle/BattleSceneEntity.h"
 #include "battle/BattleTables.h"
+#include "battle/BattlerPoseCells.h"
 #include "battle/CObjectVuDXBtl.h"
 #include "engine/Random.h"
 #include "state/MapSceneEntity.h"
@@ -34,7 +35,7 @@ void CObjectVuDXBtl::StepBattle(GameRandom& random) {
     }
     SetColours();
     if (battle.turnRecounted == 0) PrepareActor(random);
-    // ChooseBattlerPoseCells (battle, play, tables, random): the pose cells, walk and run.
+    ChooseBattlerPoseCells(battle, play, *mapScene_->GetDataTables(), random);
     RollEscape(random);
     StepAction();
     RebuildAttributeMasks();

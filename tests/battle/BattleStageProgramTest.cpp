@@ -1,12 +1,10 @@
 // The stage through the real program: after the opening fade the party and the foes stand on
-// their shadows over the backdrop.
+// their shadows over the backdrop, in the cells the flow pass chose.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "battle/BattleSceneEntity.h"
-#include "battle/BattlerPoseCells.h"
-#include "engine/Random.h"
 #include "engine/render/CDx_Gr.h"
 #include "engine/render/CReSur.h"
 #include "field/MapLoad.h"
@@ -21,11 +19,6 @@ protected:
     void SetUp() override { CReSur::ResetForTest(); }
     PlayState& play() { return g_game->mapScene->playState; }
     std::vector<uint8_t> Capture(const char* name) { return CaptureNextFrame(driver, name); }
-    // The flow pass chooses the cells every frame; here they are chosen once for the capture.
-    void ChoosePoses() {
-        GameRandom random(1);
-        ChooseBattlerPoseCells(*g_game->battleScene, play(), g_game->mapScene->dataTables, random);
-    }
     FrameDriver driver;
 };
 
@@ -48,7 +41,6 @@ TEST_F(BattleStageProgram, FightersStandOverTheBackdrop) {
     play().currentScene = SceneId::Battle;
     driver.RunFrames(56);
     ASSERT_EQ(play().fadeLevel, 0);
-    ChoosePoses();
     const std::vector<uint8_t> frame = Capture("battle_stage");
     ASSERT_EQ(frame.size(), 1280u * 720 * 4);
 
@@ -60,14 +52,6 @@ TEST_F(BattleStageProgram, FightersStandOverTheBackdrop) {
     const uint8_t* sky = &frame[(20 * 1280 + static_cast<size_t>(x)) * 4];
     EXPECT_NE(body[0] + body[1] + body[2], sky[0] + sky[1] + sky[2]);
 
-    // The lead member swings its weapon at the first foe.
-    BattleSceneEntity& b = *g_game->battleScene;
-    play().turnInProgress = 1;
-    play().battleCommands[0] = 0;
-    b.currentBattler = 0, b.partyActionSlot = 0, b.actionStep = 4, b.stepFrame = 1;
-    b.party[0].targetSide[0] = 0, b.party[0].enemyTarget[0] = 0;
-    ChoosePoses();
-    Capture("battle_stage_attack");
     EXPECT_TRUE(driver.boxes().empty()) << driver.boxes().front();
 }
 

@@ -237,4 +237,54 @@ TEST_F(BattleStage, TheSwingFrameAdvancesEveryFourFramesOfTheSwing) {
     EXPECT_EQ(battle().swingTick, 0) << "a fallen actor does not swing";
 }
 
+TEST_F(BattleStage, TheHitOverlayFollowsTheSwingOnTheTarget) {
+    ItemRecord& sword = scene().dataTables.items[9];
+    sword.weaponCategory = 35, sword.iconCategory = 7;  // swung; hit cells top right, (1, 0)
+    play().turnInProgress = 1;
+    play().battleCommands[0] = static_cast<int32_t>(PartyCommand::Attack);
+    battle().currentBattler = 0;
+    battle().actionStep = 5;
+    battle().swingFrame = 2;
+    PartyBattler& m = battle().party[0];
+    m.equipment[0] = 9;
+    m.enemyTarget[0] = 1;
+    battle().cellU[6] = 64, battle().cellV[6] = 80;
+    Run();
+    std::vector<DrawnSprite> hits = DrawnFrom(TextureSlot::HitOverlay);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].srcX, 256 + 128 + 32 * 2 - 32 + 64);
+    EXPECT_EQ(hits[0].srcY, 80);
+
+    // Not for a weapon magic.
+    play().battleCommands[0] = static_cast<int32_t>(PartyCommand::Magic);
+    m.magicId[0] = 90;
+    game().graphics->ClearSprites();
+    Run();
+    EXPECT_TRUE(DrawnFrom(TextureSlot::HitOverlay).empty());
+}
+
+TEST_F(BattleStage, CursorMarksShowOnlyWhileTheCommandWindowIsFullyOpen) {
+    battle().commandMember = 1;
+    battle().party[1].screenX = 700;
+    battle().enemies[2].cursor = 1;
+    play().cursorMarksShown = 1;
+    for (int32_t open : {7, 8}) {
+        scene().menuState.menuOpen = open;
+        game().graphics->ClearSprites();
+        Run();
+        int command = 0, target = 0;
+        for (const DrawnSprite& d : DrawnFrom(TextureSlot::UiCells)) {
+            command += d.srcX == 80 && d.width == 48 && d.x == 766;
+            target += d.srcX == 64 && d.width == 48;
+        }
+        EXPECT_EQ(command, open == 8 ? 1 : 0) << open;
+        EXPECT_EQ(target, open == 8 ? 1 : 0) << open;
+    }
+    play().turnInProgress = 1;
+    game().graphics->ClearSprites();
+    Run();
+    for (const DrawnSprite& d : DrawnFrom(TextureSlot::UiCells))
+        EXPECT_NE(d.srcX, 80) << "no command cursor during a turn";
+}
+
 }  // namespace

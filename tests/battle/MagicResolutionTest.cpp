@@ -236,6 +236,18 @@ TEST_F(MagicResolutionTest, ASingleMagicBouncesOffAReflectingEnemyOntoTheCaster)
     EXPECT_EQ(caster().mp, 8);
 }
 
+TEST_F(MagicResolutionTest, AMemberReflectingOwnSideMagicTurnsItToTheCaster) {
+    Cast(MagicKind::Heal, TargetSide::OwnSide, false);
+    battle->party[3].reflectFlag = 1;
+    caster().magicEvasion = 100;  // the caster's own evasion decides whether it is reached
+    Resolve();
+    EXPECT_EQ(memberTarget, 1);
+    EXPECT_EQ(battle->reflected[0], 2);
+    EXPECT_EQ(battle->reflectingTarget, 3);
+    EXPECT_EQ(caster().wasHit, 0);
+    EXPECT_EQ(caster().mp, 14);  // paid once: no later block takes it up
+}
+
 TEST_F(MagicResolutionTest, AnAllTargetMagicMarksEveryReflectingTarget) {
     Cast(MagicKind::Attack, TargetSide::Opponents, true, 3);
     battle->enemies[3].reflectFlag = 1;
