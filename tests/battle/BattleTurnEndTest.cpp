@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "battle/ResultsFixture.h"
 #include "engine/render/CDx_Gr.h"
 #include "engine/render/TextureSlot.h"
@@ -161,6 +163,22 @@ TEST_F(TurnEnd, ADecidedBattleStartsNoNewTurn) {
     EXPECT_EQ(play().turnInProgress, 1);
     EXPECT_EQ(battle().turnFinished, 1);
     EXPECT_EQ(battle().turnCursor, 0);
+}
+
+TEST_F(TurnEnd, StatusLinesShowEachPresentMembersVitals) {
+    PartyBattler& b = battle().party[1];
+    b.hp = 87;
+    b.maxHp = 120;
+    b.en = 5;
+    b.maxEn = 30;
+    b.mp = 123456;
+    b.maxMp = 9;
+    Step();
+    const auto line = [&](int n) { return std::u16string(play().battleStatusLines[n]); };
+    EXPECT_EQ(line(4), u"HP    87/  120");
+    EXPECT_EQ(line(5), u"EN     5/   30");
+    EXPECT_EQ(line(6), u"MP 123456/    9");         // a wider number is written whole
+    EXPECT_EQ(line(10), std::u16string(14, u' '));  // slot 3 is absent
 }
 
 }  // namespace
