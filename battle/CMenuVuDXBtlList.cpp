@@ -3,6 +3,7 @@
 #include "battle/BattleKeyRepeat.h"
 #include "battle/BattleSceneEntity.h"
 #include "battle/CMenuVuDXBtl.h"
+#include "battle/MagicKind.h"
 #include "engine/System.h"
 #include "engine/audio/CXa2.h"
 #include "engine/input/CXi.h"
@@ -14,7 +15,6 @@ constexpr int32_t Phase(BattleMenuPhase phase) { return static_cast<int32_t>(pha
 constexpr int32_t Window(WindowPhase phase) { return static_cast<int32_t>(phase); }
 constexpr int32_t Mode(TargetMode mode) { return static_cast<int32_t>(mode); }
 
-constexpr int32_t kMagicRevive = 11;
 constexpr int32_t kItemRevive = static_cast<int32_t>(ItemKind::Revive);
 
 TargetMode MagicStartMode(int32_t targetClass) {
@@ -136,7 +136,7 @@ void CMenuVuDXBtl::TakeListEntry() {
         if (b.mp < magic.mpCost || b.en < magic.enCost) return;
         if (magic.kind == 0 || magic.kind == 26 || magic.kind == 27) return;
         mode = MagicStartMode(magic.targetClass);
-        revive = magic.kind == kMagicRevive;
+        revive = magic.kind == static_cast<int32_t>(MagicKind::Revive);
     } else {
         const int32_t id = b.itemId[0];
         if (id <= 0 || id >= kItemCount) return;

@@ -4,6 +4,7 @@
 #include "battle/BattleKeyRepeat.h"
 #include "battle/BattleSceneEntity.h"
 #include "battle/CMenuVuDXBtl.h"
+#include "battle/MagicKind.h"
 #include "engine/System.h"
 #include "engine/input/CXi.h"
 #include "state/MapSceneEntity.h"
@@ -12,9 +13,6 @@ namespace {
 
 constexpr int32_t Phase(BattleMenuPhase phase) { return static_cast<int32_t>(phase); }
 constexpr int32_t Mode(TargetMode mode) { return static_cast<int32_t>(mode); }
-
-constexpr int32_t kMagicRevive = 11;
-constexpr int32_t kMagicFullRevive = 12;
 
 // The valid slots of each target list, rebuilt once per command phase; the cursor is a slot.
 struct TargetListEntries {
@@ -75,13 +73,15 @@ int32_t CMenuVuDXBtl::ChosenKind(bool& magic) const {
 bool CMenuVuDXBtl::ChosenIsRevive() const {
     bool magic = false;
     const int32_t kind = ChosenKind(magic);
-    return kind == (magic ? kMagicRevive : static_cast<int32_t>(ItemKind::Revive));
+    return kind == (magic ? static_cast<int32_t>(MagicKind::Revive)
+                          : static_cast<int32_t>(ItemKind::Revive));
 }
 
 bool CMenuVuDXBtl::ChosenIsFullRevive() const {
     bool magic = false;
     const int32_t kind = ChosenKind(magic);
-    return kind == (magic ? kMagicFullRevive : static_cast<int32_t>(ItemKind::FullRecovery));
+    return kind == (magic ? static_cast<int32_t>(MagicKind::FullRevive)
+                          : static_cast<int32_t>(ItemKind::FullRecovery));
 }
 
 TargetList CMenuVuDXBtl::ListInUse(TargetMode mode) const {

@@ -6,13 +6,12 @@
 #include "battle/BattleSceneEntity.h"
 #include "battle/BattleTables.h"
 #include "battle/DamageRules.h"
+#include "battle/MagicKind.h"
 #include "engine/Game.h"
 #include "engine/Random.h"
 #include "state/MapSceneEntity.h"
 
 namespace {
-
-constexpr int32_t kAttackMagicKind = 13;  // the damage magic
 
 bool Guards(const PlayState& play, int member) {
     return play.battleCommands[member] == static_cast<int32_t>(PartyCommand::Guard);
@@ -89,8 +88,9 @@ int32_t CObjectVuDXBtl21::ApplyDamage(GameRandom& random) {
             return 0;
         }
         if (a.knockedOut != 0 || !LandsNow(battle, landing.physical)) return 0;
-        landing.attackMagic = command == PartyCommand::Magic &&
-                              MagicOf(tables, a.magicId[k]).kind == kAttackMagicKind;
+        landing.attackMagic =
+            command == PartyCommand::Magic &&
+            MagicOf(tables, a.magicId[k]).kind == static_cast<int32_t>(MagicKind::Attack);
         landing.keepsHp |=
             command == PartyCommand::Item &&
             ItemOf(tables, a.itemId[k]).kind == static_cast<int32_t>(ItemKind::RestoreMp);
@@ -110,7 +110,8 @@ int32_t CObjectVuDXBtl21::ApplyDamage(GameRandom& random) {
     const bool item = !landing.physical && !magic && a.itemFlag[k] != 0;
     if (!landing.physical && !(magic && !silenced) && !item) return 0;
     if (a.dead != 0 || !LandsNow(battle, landing.physical)) return 0;
-    landing.attackMagic = magic && MagicOf(tables, a.magicId[k]).kind == kAttackMagicKind;
+    landing.attackMagic =
+        magic && MagicOf(tables, a.magicId[k]).kind == static_cast<int32_t>(MagicKind::Attack);
     landing.keepsHp |=
         item && ItemOf(tables, a.itemId[k]).kind == static_cast<int32_t>(ItemKind::RestoreMp);
     landing.allTargets = a.allTargets[k] != 0;
