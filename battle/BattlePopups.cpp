@@ -8,6 +8,7 @@
 #include "battle/BattleSceneEntity.h"
 #include "battle/BattleTables.h"
 #include "battle/CObjectVuDXBtl40.h"
+#include "battle/MagicKind.h"
 #include "state/ItemRecord.h"
 #include "state/MapSceneEntity.h"
 
@@ -22,15 +23,28 @@ constexpr uint32_t kYellow = 0xFFFFFF00;
 uint32_t g_popupColour = kWhite;
 uint32_t g_drainColour = kGreen;
 
-// The magic kinds the popups tell apart.
+// The magic kinds the popups tell apart, as the ints the records hold.
 namespace magic_kind {
-constexpr int32_t Heal = 1, Revive = 11, FullRevive = 12, Attack = 13;
-constexpr int32_t AttackUp = 14, DefenceUp = 15, SpeedUp = 16;
-constexpr int32_t AttackDown = 17, DefenceDown = 18, SpeedDown = 19;
-constexpr int32_t Release = 20, Invalid = 21, Reflect = 22;
-constexpr int32_t DrainHp = 23, DrainEn = 24, DrainMp = 25;
-constexpr int32_t MagicAttackUp = 28, MagicDefenceUp = 29;
-constexpr int32_t MagicAttackDown = 30, MagicDefenceDown = 31;
+constexpr int32_t Heal = static_cast<int32_t>(MagicKind::Heal);
+constexpr int32_t Revive = static_cast<int32_t>(MagicKind::Revive);
+constexpr int32_t FullRevive = static_cast<int32_t>(MagicKind::FullRevive);
+constexpr int32_t Attack = static_cast<int32_t>(MagicKind::Attack);
+constexpr int32_t AttackUp = static_cast<int32_t>(MagicKind::AttackUp);
+constexpr int32_t DefenceUp = static_cast<int32_t>(MagicKind::DefenceUp);
+constexpr int32_t SpeedUp = static_cast<int32_t>(MagicKind::SpeedUp);
+constexpr int32_t AttackDown = static_cast<int32_t>(MagicKind::AttackDown);
+constexpr int32_t DefenceDown = static_cast<int32_t>(MagicKind::DefenceDown);
+constexpr int32_t SpeedDown = static_cast<int32_t>(MagicKind::SpeedDown);
+constexpr int32_t Release = static_cast<int32_t>(MagicKind::Release);
+constexpr int32_t Invalid = static_cast<int32_t>(MagicKind::Invalid);
+constexpr int32_t Reflect = static_cast<int32_t>(MagicKind::Reflect);
+constexpr int32_t DrainHp = static_cast<int32_t>(MagicKind::DrainHp);
+constexpr int32_t DrainEn = static_cast<int32_t>(MagicKind::DrainEn);
+constexpr int32_t DrainMp = static_cast<int32_t>(MagicKind::DrainMp);
+constexpr int32_t MagicAttackUp = static_cast<int32_t>(MagicKind::MagicAttackUp);
+constexpr int32_t MagicDefenceUp = static_cast<int32_t>(MagicKind::MagicDefenceUp);
+constexpr int32_t MagicAttackDown = static_cast<int32_t>(MagicKind::MagicAttackDown);
+constexpr int32_t MagicDefenceDown = static_cast<int32_t>(MagicKind::MagicDefenceDown);
 }  // namespace magic_kind
 
 constexpr int kFirstStatusElement = 14;  // Poison; 20 is Down
