@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "battle/BattleSceneEntity.h"
+#include "battle/BattlerConditions.h"
 
 class GameRandom;
 
@@ -12,16 +13,10 @@ inline bool HasStatus(const int32_t (&status)[kBattleStatusCount], BattleStatus 
 }
 
 // A member who can act or be targeted: standing, not stone, not run away, present.
-inline bool IsAbleMember(const PartyBattler& b) {
-    return b.knockedOut == 0 && !HasStatus(b.status, BattleStatus::Stone) && b.escaped == 0 &&
-           b.absent == 0;
-}
+inline bool IsAbleMember(const PartyBattler& b) { return IsAbleBattler(b); }
 
 // An enemy who can act or be targeted: alive, not stone, not run away, a real monster.
-inline bool IsAbleEnemy(const EnemyBattler& b) {
-    return b.dead == 0 && !HasStatus(b.status, BattleStatus::Stone) && b.escaped == 0 &&
-           b.emptySlot == 0;
-}
+inline bool IsAbleEnemy(const EnemyBattler& b) { return IsAbleBattler(b); }
 
 // A random able member among the first `count` party slots (slot order, one draw of
 // 0..n-1); with none able no draw is made and `current` is returned.
