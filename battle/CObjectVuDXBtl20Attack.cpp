@@ -83,6 +83,21 @@ Target* CountOut(BattleSceneEntity& battle, Actor& actor, AttackSide<Target> sid
     return struck;
 }
 
+// A blow on a party member, from either side: the member's struck pose ends with the swing
+// and is set on the member a blow lands on. True when a blow landed this frame.
+template <class Actor>
+bool StrikeMember(BattleSceneEntity& battle, Actor& actor, AttackSide<PartyBattler> side,
+                  int32_t& target, bool& replacement, GameRandom& random) {
+    PartyBattler* struck =
+        CountOut(battle, actor, side, target, battle.party[0].hpChange, replacement, random);
+    if (battle.actionStep == 7 && battle.stepFrame == 7 && target >= 0 && target < side.count) {
+        battle.party[target].hitAnimation = 0;
+    }
+    if (struck == nullptr) return false;
+    struck->hitAnimation = 1;
+    return true;
+}
+
 }  // namespace
 
 void CObjectVuDXBtl20::ResolveMemberAttack(int member, LocalTargets& targets, GameRandom& random) {
@@ -108,15 +123,7 @@ void CObjectVuDXBtl20::ResolveMemberAttack(int member, LocalTargets& targets, Ga
     } else if (a.targetSide[k] == static_cast<int32_t>(TargetSide::OwnSide)) {
         AttackSide<PartyBattler> side{battle.party, members, battle.partyAttackFrameCount,
                                       battle.partyAttackCycle, true};
-        PartyBattler* t = CountOut(battle, a, side, targets.member, battle.party[0].hpChange,
-                                   replacement, random);
-        if (battle.actionStep == 7 && battle.stepFrame == 7 && targets.member >= 0 &&
-            targets.member < members) {
-            battle.party[targets.member].hitAnimation = 0;
-        }
-        if (t == nullptr) return;
-        PlayHitSound();
-        t->hitAnimation = 1;
+        if (StrikeMember(battle, a, side, targets.member, replacement, random)) PlayHitSound();
     }
 }
 
@@ -133,15 +140,7 @@ void CObjectVuDXBtl20::ResolveEnemyAttack(int enemy, LocalTargets& targets, Game
     if (a.targetSide[k] == static_cast<int32_t>(TargetSide::Opponents)) {
         AttackSide<PartyBattler> side{battle.party, members, battle.enemyAttackFrameCount,
                                       battle.enemyAttackCycle, false};
-        PartyBattler* t = CountOut(battle, a, side, targets.member, battle.party[0].hpChange,
-                                   replacement, random);
-        if (battle.actionStep == 7 && battle.stepFrame == 7 && targets.member >= 0 &&
-            targets.member < members) {
-            battle.party[targets.member].hitAnimation = 0;
-        }
-        if (t == nullptr) return;
-        PlayHitSound();
-        t->hitAnimation = 1;
+        if (StrikeMember(battle, a, side, targets.member, replacement, random)) PlayHitSound();
     } else if (a.targetSide[k] == static_cast<int32_t>(TargetSide::OwnSide)) {
         AttackSide<EnemyBattler> side{battle.enemies, enemies, battle.enemyAttackFrameCount,
                                       battle.enemyAttackCycle, true};
