@@ -35,9 +35,10 @@ cd "$work"
 ./tavin > "$work/out.txt" 2>&1 &
 game_pid=$!
 
+# The window shows after it is marked as existing, so a second copy started now sees the mark.
 win=""
 for _ in $(seq 300); do
-  win=$(xdotool search --class Nalo 2>/dev/null | head -n 1 || true)
+  win=$(xdotool search --onlyvisible --class Nalo 2>/dev/null | head -n 1 || true)
   [ -n "$win" ] && break
   kill -0 "$game_pid" 2>/dev/null || { cat "$work/out.txt"; fail "the game ended before its window showed"; }
   sleep 0.1
@@ -46,7 +47,7 @@ done
 [ "$(xdotool getwindowname "$win")" = "Tavin" ] || fail "window title is not Tavin"
 
 # A second copy ends at once while the first has its window.
-timeout 10 ./tavin >/dev/null 2>&1 || fail "the second copy did not end with code 0"
+timeout 10 ./tavin >"$work/second.txt" 2>&1 || { cat "$work/second.txt"; fail "the second copy did not end with code 0"; }
 
 xdotool windowfocus --sync "$win" 2>/dev/null || true
 sleep 0.3
