@@ -10,6 +10,10 @@ class MapSceneEntity;
 // Experience per level (2 x i x i) and the totals needed to reach each level.
 void FillExpTables(DataTables& tables);
 
+// Strength .. intellect from level and growth, and the three maxima; attack and defence
+// stay as they are (the equipment screen keeps them).
+void DeriveLevelStats(CharacterRecord& c);
+
 // Strength .. intellect from level and growth, the maxima, attack, defence and the magic
 // values. An equipment id outside the item table counts as item 0. Current HP, EN and MP
 // are not changed.
