@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 #include "platform/Window.h"
+#include "support/PlatformMessages.h"
 
 namespace {
 const platform::ProcessIds kFixedIds = {4242, 4343};
@@ -50,9 +51,7 @@ FrameDriver::FrameDriver(const Options& options) {
     });
     platform::ClearKeys();
     // A program run before this one may have left its quit message in the queue.
-    platform::Message leftover;
-    while (platform::TakeMessage(leftover)) {
-    }
+    DrainPlatformMessages();
     // The renderer reads its shaders from the working directory.
     std::filesystem::current_path(folder_.path());
 }
