@@ -160,7 +160,6 @@ void CMenuVuDX::HandleShopInput() {
 
     // 2. The main window: the earliest rule that applies.
     const int stage = play.shopStage;
-    const StageWindow w = WindowOf(m, stage);
     if (phase == kOpened && keys.none()) {
         phase = kActive;
     } else if (keys.confirm && phase == kActive && m.shopQuantityPhase == 0 && stage == kMain) {
@@ -199,7 +198,10 @@ void CMenuVuDX::HandleShopInput() {
         RestartDescription(scene, *this);
     }
 
-    // 3. The window of the current stage, while the main window is up.
+    // 3. The window of the current stage (a press above may just have moved it on), while
+    // the main window is up.
+    const int current = play.shopStage;
+    const StageWindow w = WindowOf(m, current);
     if (w.phase != nullptr && (phase == kOpened || phase == kActive || phase == kSubTakesKeys)) {
         int32_t& p = *w.phase;
         if ((keys.confirm && p == 0) || p == kOpening) {
@@ -210,13 +212,13 @@ void CMenuVuDX::HandleShopInput() {
         } else if ((keys.cancel && p == kActive) || p == kClosing) {
             if (p == kActive) sound();
             if (StepWindowClosing(p, *w.open)) {
-                if (stage == kQuantity) m.quantityMode = 0;
-                if (stage == kConfirm) m.columnCursor = 0;
-                if (stage == kList) m.targetCursor = m.targetAll = m.targetOpen = 0;
+                if (current == kQuantity) m.quantityMode = 0;
+                if (current == kConfirm) m.columnCursor = 0;
+                if (current == kList) m.targetCursor = m.targetAll = m.targetOpen = 0;
             }
         } else if (p == kFinished && keys.none()) {
             p = 0;
-            play.shopStage = StageBefore(stage);
+            play.shopStage = StageBefore(current);
             RestartDescription(scene, *this);
         }
     }
