@@ -9,6 +9,7 @@
 #include "battle/CObjectVuDXBtl40.h"
 #include "engine/System.h"
 #include "engine/audio/COggVStm.h"
+#include "field/CEvent001.h"
 #include "state/CLoadFile.h"
 #include "state/MapSceneEntity.h"
 
@@ -62,6 +63,7 @@ void CObjectVuDXBtl40::StepBattleEnd() {
         rt.currentMusic = 0;
         rt.musicRestart = 0;
         scene.ResetToTitle();
+        CEvent001::ClearLatches();
         play.mapId = play.previousMapId = 0;
         play.currentScene = SceneId::Title;
         play.scriptedBattleLost = 0;

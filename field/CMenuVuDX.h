@@ -53,6 +53,15 @@ public:
     // Every field frame: a confirmed quit to the title resets the game once the fade is full.
     void FinishQuitToTitle();
 
+    // The shop (Shop*.cpp), every field frame while PlayState.shopOpen is set: its windows'
+    // phases, stages and cursors; then the inventory order, a confirmed trade and the
+    // drawing.
+    void HandleShopInput();
+    void UpdateShop();
+    // At full fade only: battle and game state back to the title, the map left, and the
+    // scene the card (nonzero) or the title, faded in (the card, scene requests, the quit).
+    void ResetGame(int toCard);
+
 protected:
     // The field menu's pieces (FieldMenu*.cpp).
     void StepFieldCommandWindow();

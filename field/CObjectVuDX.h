@@ -42,6 +42,8 @@ public:
     void DrawFade();
     // Four diagnostic numbers, drawn above the screen where nothing of them shows.
     void DrawDebugValues();
+    // The end of a scene frame: the fade quad, the borders over it and the debug values.
+    void DrawFadeAndBorders();
 
     // The walk-frame index of objects in FrameMode Shared (advanced by the field frame).
     static int sharedWalkCounter;

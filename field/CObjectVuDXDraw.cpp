@@ -116,3 +116,9 @@ void CObjectVuDX::DrawDebugValues() {
                                      menu.menuPhase, menu.subPhase, menu.listPhase);
     if (length > 0) DrawAsciiText(line, length < 64 ? length : 63, 0, -100);
 }
+
+void CObjectVuDX::DrawFadeAndBorders() {
+    DrawFade();
+    DrawViewBorders();
+    DrawDebugValues();
+}

@@ -8,6 +8,7 @@
 #include "engine/input/CXi.h"
 #include "engine/render/TextureSlot.h"
 #include "field/CMenuVuDX.h"
+#include "field/FieldFrameSteps.h"
 #include "field/MapLoad.h"
 #include "field/SpriteDraw.h"
 #include "state/CLoadFile.h"
@@ -165,6 +166,8 @@ bool CTitleVuDX::EnterField(int mapId) {
         return false;
     }
     mapScene_->ClearMenuState();
+    // The resets leave the leader mid-step; the field takes its keys from the first frame.
+    field::PutAtRest(mapScene_->fieldObjects[0]);
     mapScene_->playState.currentScene = SceneId::Field;
     return true;
 }

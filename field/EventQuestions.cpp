@@ -235,6 +235,7 @@ void RunBossQuestion(const EventContext& c, EventLatch& latch) {
     }
     if (latch.answer != 1) {
         c.play.choicePending = 0;
+        c.menu.subPhase = 0;  // the question's window, as the other answers leave it
         FinishBossEvent(c, latch);
         return;
     }

@@ -87,12 +87,7 @@ void MoveObjects(Game& game, CObjectVuDX& objects) {
         FieldObject& o = scene.fieldObjects[i];
         o.baseSpeed = 1;
         o.animDivisor = 1;
-        if (reload) {
-            o.speed = 1;
-            o.animCounter = 48 * o.animDivisor;
-            o.stepProgress = 48;
-            o.curveIndex = 65;
-        }
+        if (reload) field::PutAtRest(o);
     }
     play.mapReloadPending = 0;
 
@@ -126,7 +121,11 @@ void Windows(Game& game) {
         if (menu.menuPhase == 16) menu.menuPhase = 0;
     }
     CMenuVuDX().FinishQuitToTitle();
-    // PlayState.shopOpen: CMenuVuDX::HandleShopInput and UpdateShop once the shop lands.
+    if (game.mapScene->playState.shopOpen != 0) {
+        CMenuVuDX shop;
+        shop.HandleShopInput();
+        shop.UpdateShop();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/System.h"
 #include "engine/audio/COggVStm.h"
+#include "field/CMenuVuDX.h"
 #include "state/CLoadFile.h"
 #include "state/MapSceneEntity.h"
 
@@ -14,6 +15,13 @@ bool AtRest(const FieldObject& o) {
     if (o.curveMove == 0) return o.stepProgress >= 48;
     if (o.curveMove == 1) return o.stepProgress >= 48 && o.curveIndex >= 65;
     return false;
+}
+
+void PutAtRest(FieldObject& o) {
+    o.speed = 1;
+    o.animCounter = 48 * o.animDivisor;
+    o.stepProgress = 48;
+    o.curveIndex = 65;
 }
 
 bool OnScreen(const FieldObject& o, int viewWidth, int viewHeight) {
@@ -74,28 +82,9 @@ void StartBattleWhenPending(Game& game) {
 }
 
 void ActOnSceneRequest(Game& game) {
-    PlayState& play = *game.mapScene->GetPlayState();
-    const SceneRequest request = play.sceneRequest;
+    const SceneRequest request = game.mapScene->GetPlayState()->sceneRequest;
     if (request != SceneRequest::Card && request != SceneRequest::Title) return;
-    if (play.fadeLevel != 255) return;
-    // The map is left behind.
-    RuntimeState& rt = *game.system->GetRuntimeState();
-    play.mapReloadPending = 1;
-    play.mapSettingsPending = 1;
-    CLoadFile(game.system, game.mapScene).FreeMapCells();
-    rt.currentMusic = 0;
-    rt.musicRestart = 0;
-    play.mapId = play.previousMapId = 0;
-    // Battle and game state back to the title.
-    game.battleScene->Reset();
-    game.mapScene->ResetToTitle();
-    game.mapScene->ClearMenuState();
-    // The next scene fades in.
-    play.currentScene = request == SceneRequest::Card ? SceneId::Card : SceneId::Title;
-    play.fadeInRequest = 1;
-    play.sceneRequest = SceneRequest::None;
-    play.fadeOutRequest = 0;
-    play.fadeLevel = 255;
+    CMenuVuDX().ResetGame(request == SceneRequest::Card ? 1 : 0);
 }
 
 void TickUpdate(FieldObject& o, const PlayState& play) {

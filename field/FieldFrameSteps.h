@@ -11,6 +11,9 @@ namespace field {
 
 // At rest on a tile boundary: the straight or curve step is done.
 bool AtRest(const FieldObject& object);
+// Puts an object at rest on its tile, as a map entry does, so that it takes its next
+// decision (the player: the keys) at once.
+void PutAtRest(FieldObject& object);
 // Within the bounds where an object decides and moves (view plus a margin).
 bool OnScreen(const FieldObject& object, int viewWidth, int viewHeight);
 

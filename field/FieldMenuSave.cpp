@@ -76,21 +76,7 @@ void CMenuVuDX::UpdateQuitChoice() {
 }
 
 void CMenuVuDX::FinishQuitToTitle() {
-    PlayState& play = mapScene_->playState;
-    if (!g_quitToTitlePending || play.fadeLevel != 255) return;
-    play.mapReloadPending = 1;
-    play.mapSettingsPending = 1;
-    CLoadFile(system_, mapScene_).FreeMapCells();
-    system_->runtime.currentMusic = 0;
-    system_->runtime.musicRestart = 0;
-    play.mapId = 0;
-    play.previousMapId = 0;
+    if (!g_quitToTitlePending || mapScene_->playState.fadeLevel != 255) return;
     g_quitToTitlePending = false;
-    battleScene_->Reset();
-    mapScene_->ResetToTitle();
-    mapScene_->ClearMenuState();
-    play.fadeLevel = 255;
-    play.fadeOutRequest = 0;
-    play.fadeInRequest = 1;
-    play.currentScene = SceneId::Title;
+    ResetGame(0);
 }

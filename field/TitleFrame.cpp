@@ -25,8 +25,5 @@ void Game::TitleFrame() {
     if (mapScene->playState.textureLoadPending == 0) title.Update();
     UpdateScreenFade();
     UpdateMusicFade();
-    CObjectVuDX objects;
-    objects.DrawFade();
-    objects.DrawViewBorders();
-    objects.DrawDebugValues();
+    CObjectVuDX().DrawFadeAndBorders();
 }

@@ -1,0 +1,145 @@
+// The shop's windows and the picture card through the real program on the sample data:
+// each window reached with keys and looked at, and the card's timing to the title.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/CReSur.h"
+#include "field/EventTables.h"
+#include "field/FieldFrameSteps.h"
+#include "state/MapSceneEntity.h"
+#include "support/CaptureFrame.h"
+#include "support/FrameDriver.h"
+
+namespace {
+
+constexpr int kVkZ = 'Z', kVkX = 'X', kVkS = 'S', kVkA = 'A';
+constexpr int kVkRight = 0x27, kVkDown = 0x28;
+constexpr int kActive = 4;
+
+class ShopScreen : public ::testing::Test {
+protected:
+    void SetUp() override { CReSur::ResetForTest(); }
+    MapSceneEntity& scene() { return *driver.game().mapScene; }
+    PlayState& play() { return scene().playState; }
+    MenuState& menu() { return scene().menuState; }
+    bool RunUntil(const std::function<bool()>& done, int limit) {
+        return driver.RunUntil(done, limit);
+    }
+    void StartNewGame() {
+        ASSERT_TRUE(driver.Start());
+        ASSERT_TRUE(
+            RunUntil([&] { return play().textureLoadPending == 0 && menu().subPhase == 4; }, 600));
+        driver.Press(kVkZ, 3);
+        ASSERT_TRUE(RunUntil([&] { return play().currentScene == SceneId::Field; }, 600));
+        ASSERT_TRUE(RunUntil([&] { return play().fadeLevel == 0; }, 200));
+        driver.RunFrames(2);  // the fade-in's requests are cleared at the step after 0
+    }
+    void Tap(int key) {
+        driver.Press(key, 1);
+        driver.RunFrames(3);
+    }
+    void WaitActive(const int32_t& phase) {
+        ASSERT_TRUE(RunUntil([&] { return phase == kActive; }, 40));
+        driver.RunFrames(2);
+    }
+    // Pixels of the frame that are nearly white: text and frames on the windows.
+    static int WhitePixels(const std::vector<uint8_t>& rgba) {
+        int white = 0;
+        for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+            white += rgba[i] > 240 && rgba[i + 1] > 240 && rgba[i + 2] > 240;
+        }
+        return white;
+    }
+    FrameDriver driver;
+};
+
+TEST_F(ShopScreen, EveryWindowOfABuyAndASale) {
+    StartNewGame();
+    // The arms counter's goods, as its event hands them over, and a few things to sell.
+    const events::Shop& arms = events::Shops()[2];
+    for (int k = 0; k < arms.goodsCount; ++k) play().shopGoods[k] = arms.goods[k];
+    play().shopGoodsCount = arms.goodsCount;
+    DataTables& d = scene().dataTables;
+    const int held[] = {1, 2, 3, 71, 81, 147};
+    for (int id : held) {
+        d.inventory[d.inventoryCount].itemId = id;
+        d.inventoryQuantity[d.inventoryCount++] = id == 1 ? 12 : 1;
+    }
+    play().gold = 5000;
+    play().shopOpen = 1;
+    WaitActive(menu().shopPhase);
+    const int plain = WhitePixels(CaptureNextFrame(driver, "shop_main"));
+    Tap(kVkZ);
+    WaitActive(menu().shopQuantityPhase);
+    Tap(kVkRight);
+    EXPECT_GT(WhitePixels(CaptureNextFrame(driver, "shop_quantity")), plain);
+    Tap(kVkZ);
+    WaitActive(menu().shopListPhase);
+    Tap(kVkDown);
+    CaptureNextFrame(driver, "shop_goods");
+    Tap(kVkZ);
+    WaitActive(menu().shopConfirmPhase);
+    CaptureNextFrame(driver, "shop_buy_confirm");
+    const int gold = play().gold;
+    Tap(kVkRight);
+    Tap(kVkZ);
+    EXPECT_EQ(play().gold, gold - 9 * d.items[arms.goods[1]].price) << "ten for nine";
+    for (int k = 0; k < 3; ++k) {
+        driver.Press(kVkX, 1);
+        driver.RunFrames(20);
+    }
+    ASSERT_EQ(play().shopStage, 0);
+    Tap(kVkRight);
+    Tap(kVkZ);
+    WaitActive(menu().shopQuantityPhase);
+    Tap(kVkZ);
+    WaitActive(menu().shopListPhase);
+    Tap(kVkRight);
+    CaptureNextFrame(driver, "shop_sell_list");
+    Tap(kVkZ);
+    WaitActive(menu().shopConfirmPhase);
+    CaptureNextFrame(driver, "shop_sell_confirm");
+    EXPECT_TRUE(driver.boxes().empty());
+}
+
+TEST_F(ShopScreen, TheCardFadesInHoldsFadesOutAndTheTitleFollowsAt364) {
+    StartNewGame();
+    play().fadeOutRequest = 1;
+    play().sceneRequest = SceneRequest::Card;
+    ASSERT_TRUE(RunUntil([&] { return play().currentScene == SceneId::Card; }, 60));
+    EXPECT_GE(play().fadeLevel, 250) << "entered covered (the field's second fade step has run)";
+    EXPECT_EQ(play().mapId, 0);
+    std::vector<int> fades;
+    int frames = 0;
+    while (play().currentScene == SceneId::Card && frames < 400) {
+        // Every key of the game held now and then: the card takes none.
+        if (frames % 7 == 0) {
+            for (int key : {kVkZ, kVkX, kVkS, kVkA, kVkRight}) driver.Press(key, 2);
+        }
+        if (frames == 100) {
+            const std::vector<uint8_t> shot = CaptureNextFrame(driver, "card");
+            EXPECT_GT(WhitePixels(shot), 0);
+        } else {
+            driver.RunFrames(1);
+        }
+        ++frames;
+        fades.push_back(play().fadeLevel);
+    }
+    EXPECT_EQ(frames, 364);
+    ASSERT_GE(fades.size(), 364u);
+    EXPECT_EQ(fades[50], 0) << "faded in after 51 frames";
+    EXPECT_EQ(fades[181], 0);
+    EXPECT_EQ(fades[182], 5) << "the fade-out starts after the counter's first wrap";
+    EXPECT_EQ(fades[232], 255);
+    EXPECT_EQ(fades[362], 255);
+    EXPECT_EQ(play().currentScene, SceneId::Title);
+    EXPECT_EQ(play().fadeInRequest, 1);
+    EXPECT_EQ(play().fadeLevel, 255);
+    EXPECT_TRUE(RunUntil([&] { return play().fadeLevel == 0; }, 80)) << "the title fades in";
+    EXPECT_TRUE(driver.boxes().empty());
+}
+
+}  // namespace
