@@ -107,7 +107,6 @@ void PaintEffectCells(Canvas& c) {
             } else {
                 DrawParticle(c, x, y, col, row);
             }
-            c.Digits(x + 24, y + 26, std::to_string(col) + std::to_string(row), {120, 120, 140});
         }
     c.ClearClip();
 }
