@@ -29,6 +29,9 @@ struct EffectParticleSystem {
     int32_t& PointX(int p, int i) { return TrailElement(0, p, i); }
     int32_t& PointY(int p, int i) { return TrailElement(1, p, i); }
     int32_t& PointZ(int p, int i) { return TrailElement(2, p, i); }
+    int32_t PointX(int p, int i) const { return Self().TrailElement(0, p, i); }
+    int32_t PointY(int p, int i) const { return Self().TrailElement(1, p, i); }
+    int32_t PointZ(int p, int i) const { return Self().TrailElement(2, p, i); }
     // Angle array 0..5 (orbit z, y, x, then sprite z, y, x) of particle p.
     int32_t& Angle(int array, int p);
     // The main system's orbit turn per frame.
@@ -36,5 +39,6 @@ struct EffectParticleSystem {
 
 private:
     int32_t& TrailElement(int lane, int p, int i);
+    EffectParticleSystem& Self() const { return const_cast<EffectParticleSystem&>(*this); }
 };
 static_assert(sizeof(EffectParticleSystem) == 1181 * 4);
