@@ -9,6 +9,10 @@ class BattleSceneEntity;
 class CDx_Gr;
 class CXi;
 class CXa2;
+class GameRandom;
+namespace fieldmenu {
+struct CursorKeys;
+}
 
 // The press and release count of the message on screen.
 extern int32_t messagePageStep;
@@ -79,6 +83,22 @@ protected:
     void DrawSaveScreen();
     void DrawQuitWindow();
     void UpdateQuitChoice();
+
+    // The items and magic screens (FieldMenuItems*.cpp, FieldMenuMagic*.cpp).
+    bool ItemOrMagicListStepped(bool memberChosen) const;
+    void StepItemWindows();
+    void StepEmptiedEntryWindows();
+    void StepMagicTargetWindow();
+    void MoveItemAndMagicCursors(const fieldmenu::CursorKeys& keys);
+    void DiscardOnConfirm();
+    void DrawItemOrMagicListWindows();
+    void DrawItemConfirmWindows();
+    void UseItemOnConfirm(GameRandom& random);
+    void CastMagicOnConfirm(GameRandom& random);
+    void DrawTargetMarkers(bool wholeParty);
+    void DrawItemsAndMagicText();
+    void DrawItemList();
+    void DrawMagicList();
 
     // One character of the page into the text and its glyph slot; false when the page or
     // the block has no room left.
