@@ -62,9 +62,11 @@ bool CMenuVuDX::UpdateFieldMenu() {
     }
     if (WindowPresent(menu.listPhase)) {
         // Items and magic: their lists and use (items and magic screens).
-        // Equip: the equipment slots and list (equipment screen).
-        // Settings: the settings rows (settings screen).
-        if (IsCommand(menu, FieldMenuCommand::Status)) {
+        if (IsCommand(menu, FieldMenuCommand::Equip)) {
+            DrawEquipmentScreen();
+        } else if (IsCommand(menu, FieldMenuCommand::Settings)) {
+            UpdateSettingsScreen();
+        } else if (IsCommand(menu, FieldMenuCommand::Status)) {
             for (int i = 0; i < kPartySlots; ++i) {
                 OpenStyledWindowFromCorner(304 + 176 * i, 0, 176, 720, &menu.listOpen);
             }
@@ -77,7 +79,8 @@ bool CMenuVuDX::UpdateFieldMenu() {
         }
     }
     // Items: confirm windows A and B, then the use of an item and the removal of an emptied
-    // entry (items screen); magic use (magic screen); equipment change (equipment screen).
+    // entry (items screen); magic use (magic screen).
+    if (IsCommand(menu, FieldMenuCommand::Equip)) ChangeEquipmentOnConfirm();
     KeepPartyInOrder(*mapScene_);
     if (menu.menuOpen == 8) DrawFieldMenuText();
     return true;
@@ -98,6 +101,10 @@ void CMenuVuDX::DrawFieldMenuText() {
     if (IsCommand(menu, FieldMenuCommand::Status) && WindowPresent(menu.listPhase) &&
         menu.listOpen == 8) {
         DrawStatusScreen();
+    }
+    if (WindowPresent(menu.listPhase) && menu.listOpen == 8) {
+        if (IsCommand(menu, FieldMenuCommand::Equip)) DrawEquipmentText();
+        if (IsCommand(menu, FieldMenuCommand::Settings)) DrawSettingsText();
     }
     char gold[16];
     std::snprintf(gold, sizeof gold, "%8d", play.gold);
