@@ -63,9 +63,11 @@ bool CMenuVuDX::UpdateFieldMenu() {
     }
     if (WindowPresent(menu.listPhase)) {
         DrawItemOrMagicListWindows();
-        // Equip: the equipment slots and list (equipment screen).
-        // Settings: the settings rows (settings screen).
-        if (IsCommand(menu, FieldMenuCommand::Status)) {
+        if (IsCommand(menu, FieldMenuCommand::Equip)) {
+            DrawEquipmentScreen();
+        } else if (IsCommand(menu, FieldMenuCommand::Settings)) {
+            UpdateSettingsScreen();
+        } else if (IsCommand(menu, FieldMenuCommand::Status)) {
             for (int i = 0; i < kPartySlots; ++i) {
                 OpenStyledWindowFromCorner(304 + 176 * i, 0, 176, 720, &menu.listOpen);
             }
@@ -81,7 +83,7 @@ bool CMenuVuDX::UpdateFieldMenu() {
     GameRandom random;  // seeded afresh on every frame of the menu
     UseItemOnConfirm(random);
     CastMagicOnConfirm(random);
-    // Equipment change (equipment screen).
+    if (IsCommand(menu, FieldMenuCommand::Equip)) ChangeEquipmentOnConfirm();
     KeepPartyInOrder(*mapScene_);
     if (menu.menuOpen == 8) DrawFieldMenuText();
     return true;
@@ -103,6 +105,10 @@ void CMenuVuDX::DrawFieldMenuText() {
     if (IsCommand(menu, FieldMenuCommand::Status) && WindowPresent(menu.listPhase) &&
         menu.listOpen == 8) {
         DrawStatusScreen();
+    }
+    if (WindowPresent(menu.listPhase) && menu.listOpen == 8) {
+        if (IsCommand(menu, FieldMenuCommand::Equip)) DrawEquipmentText();
+        if (IsCommand(menu, FieldMenuCommand::Settings)) DrawSettingsText();
     }
     char gold[16];
     std::snprintf(gold, sizeof gold, "%8d", play.gold);

@@ -67,7 +67,7 @@ void CMenuVuDX::HandleFieldMenuInput() {
     if (mapScene_->menuState.menuPhase == Phase(WindowPhase::Active)) {
         StepFieldListWindow();
         StepFieldMemberWindow();
-        // The equipment list is stepped by the equipment screen.
+        StepEquipmentListWindow();
         StepItemWindows();
         StepMagicTargetWindow();
     }
@@ -114,18 +114,18 @@ void CMenuVuDX::ClearDescriptionText() {
     ResetMessageText();
 }
 
-// The list window of Items, Magic, Status, Order and Save (the equipment and settings
-// screens open theirs from here when they land).
+// The list window of every command that has one.
 void CMenuVuDX::StepFieldListWindow() {
     MenuState& menu = mapScene_->menuState;
     PlayState& play = mapScene_->playState;
     const InputState& input = system_->input;
     const bool memberChosen = PhaseIn(menu.subPhase, WindowPhase::Active, WindowPhase::Finished);
-    // Equip: stepped for a chosen member present and not Stone (equipment screen).
-    // Settings: stepped always, held open on rows 6 to 9 (settings screen).
     const bool stepped = IsCommand(menu, FieldMenuCommand::Status) ||
                          IsCommand(menu, FieldMenuCommand::Save) ||
+                         IsCommand(menu, FieldMenuCommand::Settings) ||
                          (memberChosen && IsCommand(menu, FieldMenuCommand::Order)) ||
+                         (memberChosen && IsCommand(menu, FieldMenuCommand::Equip) &&
+                          EquipMemberReady()) ||
                          ItemOrMagicListStepped(memberChosen);
     if (!stepped) return;
     int32_t& phase = menu.listPhase;
@@ -138,7 +138,7 @@ void CMenuVuDX::StepFieldListWindow() {
     } else if (phase == Phase(WindowPhase::Opened)) {
         if (!confirmHeld) phase = Phase(WindowPhase::Active);
     } else if ((phase == Phase(WindowPhase::Active) && cancelHeld && menu.targetPhase == 0 &&
-                menu.confirmPhase == 0) ||
+                menu.confirmPhase == 0 && !SettingsListHeldOpen()) ||
                phase == Phase(WindowPhase::Closing)) {
         if (phase == Phase(WindowPhase::Active)) audio_->PlayEffect(0);
         StepWindowClosing(phase, menu.listOpen);
@@ -236,10 +236,12 @@ void CMenuVuDX::MoveFieldMenuCursors() {
         menu.rowCursor = WrapCursor(menu.rowCursor, row, kSaveRows);
         const int column = StepKeyRepeat(counters[kColumnRepeat], repeatA, left, right, confirm);
         menu.columnCursor = WrapCursor(menu.columnCursor, column, kSaveColumns);
+    } else if (IsCommand(menu, FieldMenuCommand::Equip)) {
+        MoveEquipmentCursors();
+    } else if (IsCommand(menu, FieldMenuCommand::Settings)) {
+        MoveSettingsCursors();
     }
     if (IsCommand(menu, FieldMenuCommand::Items) || IsCommand(menu, FieldMenuCommand::Magic)) {
         MoveItemAndMagicCursors({up, down, left, right, confirm});
     }
-    // Equip: the equipment slot row and the equipment list (equipment screen).
-    // Settings: the rows and their values (settings screen).
 }

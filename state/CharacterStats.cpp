@@ -34,12 +34,16 @@ void DeriveLevelStats(CharacterRecord& c) {
 
 void DeriveCharacterStats(CharacterRecord& c, const ItemRecord items[kItemCount]) {
     DeriveLevelStats(c);
+    RecomputeAttackAndDefence(c, items);
+    c.magicAttack = c.intellect;
+    c.magicDefence = c.intellect;
+}
+
+void RecomputeAttackAndDefence(CharacterRecord& c, const ItemRecord items[kItemCount]) {
     c.attack = Wrap(int64_t{c.strength} + PowerOf(items, c.equipment[0]));
     int64_t defence = c.vitality;
     for (int slot = 1; slot < 5; ++slot) defence += PowerOf(items, c.equipment[slot]);
     c.defence = Wrap(defence);
-    c.magicAttack = c.intellect;
-    c.magicDefence = c.intellect;
 }
 
 int32_t ExpToNextLevel(const DataTables& tables, const CharacterRecord& c) {

@@ -18,6 +18,9 @@ void DeriveLevelStats(CharacterRecord& c);
 // values. An equipment id outside the item table counts as item 0. Current HP, EN and MP
 // are not changed.
 void DeriveCharacterStats(CharacterRecord& c, const ItemRecord items[kItemCount]);
+// Attack (strength + the weapon's power) and defence (vitality + the powers of the other
+// four slots) from the equipment as it stands; an empty slot adds item 0's power.
+void RecomputeAttackAndDefence(CharacterRecord& c, const ItemRecord items[kItemCount]);
 
 // Experience still needed for the next level; 0 at the top level (no table past its end).
 int32_t ExpToNextLevel(const DataTables& tables, const CharacterRecord& c);
