@@ -190,12 +190,11 @@ TEST_F(EquipmentScreen, TheListScrollsWrapsAndJumpsByPages) {
         int scroll, row, column;
     };
     const Step steps[] = {
-        {kVkUp, false, 246, 18, 0},   {kVkDown, false, 0, 0, 0},   {kVkRight, true, 66, 0, 0},
-        {kVkRight, true, 132, 0, 0},  {kVkRight, true, 198, 0, 0}, {kVkRight, true, 237, 0, 0},
-        {kVkRight, true, 237, 0, 0},
-        {kVkLeft, true, 171, 0, 0},   {kVkDown, false, 171, 1, 0}, {kVkLeft, false, 171, 1, 2},
-        {kVkRight, false, 171, 1, 0}, {kVkLeft, true, 105, 1, 0},  {kVkLeft, true, 39, 1, 0},
-        {kVkLeft, true, 0, 1, 0},
+        {kVkUp, false, 246, 18, 0},  {kVkDown, false, 0, 0, 0},    {kVkRight, true, 66, 0, 0},
+        {kVkRight, true, 132, 0, 0}, {kVkRight, true, 198, 0, 0},  {kVkRight, true, 237, 0, 0},
+        {kVkRight, true, 237, 0, 0}, {kVkLeft, true, 171, 0, 0},   {kVkDown, false, 171, 1, 0},
+        {kVkLeft, false, 171, 1, 2}, {kVkRight, false, 171, 1, 0}, {kVkLeft, true, 105, 1, 0},
+        {kVkLeft, true, 39, 1, 0},   {kVkLeft, true, 0, 1, 0},
     };
     for (const Step& s : steps) {
         if (s.page) driver.Press(kVkS, 2);

@@ -171,8 +171,8 @@ TEST_F(SettingsScreen, PadRowsKeepTheListOpenOnCancelAndTakeAPressedPadButton) {
     const std::vector<uint8_t> ini = QuitAndReadSettings();
     ASSERT_EQ(ini.size(), 40u);
     const std::vector<uint8_t> pads(ini.begin() + 24, ini.begin() + 28);
-    EXPECT_EQ(pads, hadPad ? (std::vector<uint8_t>{2, 3, 2, 3})
-                              : (std::vector<uint8_t>{0, 1, 2, 3}));
+    EXPECT_EQ(pads,
+              hadPad ? (std::vector<uint8_t>{2, 3, 2, 3}) : (std::vector<uint8_t>{0, 1, 2, 3}));
 }
 
 }  // namespace
