@@ -74,13 +74,13 @@ void CMenuVuDX::MoveEquipmentCursors() {
     bool& repeatA = KeyRepeatFlag(KeyRepeatGroup::A);
     bool& repeatB = KeyRepeatFlag(KeyRepeatGroup::B);
     if (menu.targetPhase == Phase(WindowPhase::Closed)) {
-        const int step = StepKeyRepeat(counters[fieldmenu::kRowRepeat], repeatB, keys.up,
-                                       keys.down, keys.confirm);
+        const int step = StepKeyRepeat(counters[fieldmenu::kRowRepeat], repeatB, keys.up, keys.down,
+                                       keys.confirm);
         menu.rowCursor = WrapCursor(menu.rowCursor, step, fieldmenu::kEquipmentSlots);
     }
     if (!WindowPresent(menu.targetPhase)) return;
-    const int row = StepKeyRepeat(counters[fieldmenu::kTargetRepeat], repeatB, keys.up,
-                                  keys.down, keys.confirm);
+    const int row = StepKeyRepeat(counters[fieldmenu::kTargetRepeat], repeatB, keys.up, keys.down,
+                                  keys.confirm);
     fieldmenu::StepListRow(kEquipmentList, menu.targetCursor, play.itemListScroll, row);
     const int column = StepKeyRepeat(counters[fieldmenu::kEquipColumnRepeat], repeatA, keys.left,
                                      keys.right, keys.confirm);

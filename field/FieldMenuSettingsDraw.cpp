@@ -27,7 +27,7 @@ struct ValueName {
 };
 
 constexpr ValueName kValueNames[] = {
-    {"      Window                 ", 398, 76}, {"    FullScreen               ", 586, 76},
+    {"      Window                 ", 398, 76},  {"    FullScreen               ", 586, 76},
     {"       OFF                   ", 398, 128}, {"       ON                    ", 586, 128},
     {"    timeGetTime              ", 398, 180}, {"PerformanceCounter           ", 586, 180},
     {"      Sleep                  ", 774, 180}, {"     No Wait                 ", 962, 180},
@@ -69,7 +69,8 @@ void DrawSettingsValueBars(Menu& view, const MenuState& menu, const SettingsShow
 void CMenuVuDX::DrawSettingsText() {
     const DataTables& d = mapScene_->dataTables;
     const RuntimeState& rt = system_->runtime;
-    for (int j = 0; j <= 6; ++j) fieldmenu::DrawSystemWord(d, fieldmenu::kFirstRowWord + j, 358, 54 + 52 * j);
+    for (int j = 0; j <= 6; ++j)
+        fieldmenu::DrawSystemWord(d, fieldmenu::kFirstRowWord + j, 358, 54 + 52 * j);
     for (int j = 0; j < fieldmenu::kPadRowCount; ++j) {
         fieldmenu::DrawSystemWord(d, fieldmenu::kFirstPadRowWord + j, 398, 388 + 52 * j);
     }

@@ -31,7 +31,6 @@ void DrawPair(const char* format, int32_t value, int32_t maximum, int x, int y) 
     DrawAsciiText(text, 16, x, y);
 }
 
-
 void DrawMemberValues(const CharacterRecord& c, int x, int y) {
     DrawNumber("Level   %8d", c.level, 16, x, y);
     DrawNumber("Exp %12d", c.exp, 16, x, y + 20);
@@ -41,8 +40,7 @@ void DrawMemberValues(const CharacterRecord& c, int x, int y) {
     DrawPair("MP   %5d/%5d", c.mp, c.maxMp, x, y + 120);
 }
 
-void DrawStatistics(const DataTables& d, const CharacterRecord& c, int labelX, int valueX,
-                    int y) {
+void DrawStatistics(const DataTables& d, const CharacterRecord& c, int labelX, int valueX, int y) {
     const int32_t stats[kStatCount] = {c.growth[0],    c.growth[1],    c.growth[2],   c.growth[3],
                                        c.attack,       c.defence,      c.hitRate,     c.evasion,
                                        c.magicHitRate, c.magicEvasion, c.criticalRate};

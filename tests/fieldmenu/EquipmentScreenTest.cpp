@@ -84,6 +84,7 @@ TEST_F(EquipmentScreen, PuttingOnSwapsTheOldItemBackAndTakingOffReturnsIt) {
         << "the last one put on leaves the list; the old weapon comes back in its place";
     EXPECT_EQ(c.attack, c.strength + Power(22));
     EXPECT_EQ(menu().targetPhase, kActive) << "the list stays open";
+    driver.RunFrames(40);  // the description typed out
     CaptureNextFrame(driver, "field_menu_equipment");
 
     // The shield slot: one of two shields put on keeps the other in the list.
@@ -123,6 +124,8 @@ TEST_F(EquipmentScreen, WhatTheMemberCannotWearIsGreyAndAUsedUpEntryIsNotPutOn) 
     const int head = c.equipment[2];
     OpenEquipmentList(1, 0);
     EXPECT_GT(GreyQuads(), 0);
+    c.status[0] = 1;  // poison shows its icon
+    CaptureNextFrame(driver, "field_menu_equipment_grey");
     Tap(kVkZ);
     EXPECT_EQ(c.equipment[0], weapon) << "a sword the member cannot wear";
     Tap(kVkX);
@@ -187,12 +190,11 @@ TEST_F(EquipmentScreen, TheListScrollsWrapsAndJumpsByPages) {
         int scroll, row, column;
     };
     const Step steps[] = {
-        {kVkUp, false, 246, 18, 0},   {kVkDown, false, 0, 0, 0},   {kVkRight, true, 66, 0, 0},
-        {kVkRight, true, 132, 0, 0},  {kVkRight, true, 198, 0, 0}, {kVkRight, true, 237, 0, 0},
-        {kVkRight, true, 237, 0, 0},
-        {kVkLeft, true, 171, 0, 0},   {kVkDown, false, 171, 1, 0}, {kVkLeft, false, 171, 1, 2},
-        {kVkRight, false, 171, 1, 0}, {kVkLeft, true, 105, 1, 0},  {kVkLeft, true, 39, 1, 0},
-        {kVkLeft, true, 0, 1, 0},
+        {kVkUp, false, 246, 18, 0},  {kVkDown, false, 0, 0, 0},    {kVkRight, true, 66, 0, 0},
+        {kVkRight, true, 132, 0, 0}, {kVkRight, true, 198, 0, 0},  {kVkRight, true, 237, 0, 0},
+        {kVkRight, true, 237, 0, 0}, {kVkLeft, true, 171, 0, 0},   {kVkDown, false, 171, 1, 0},
+        {kVkLeft, false, 171, 1, 2}, {kVkRight, false, 171, 1, 0}, {kVkLeft, true, 105, 1, 0},
+        {kVkLeft, true, 39, 1, 0},   {kVkLeft, true, 0, 1, 0},
     };
     for (const Step& s : steps) {
         if (s.page) driver.Press(kVkS, 2);

@@ -9,6 +9,7 @@
 #include "engine/audio/CXa2.h"
 #include "engine/input/CXi.h"
 #include "fieldmenu/FieldMenuFixture.h"
+#include "platform/AudioDevice.h"
 #include "platform/Pad.h"
 #include "platform/Window.h"
 #include "support/CaptureFrame.h"
@@ -19,10 +20,16 @@ using namespace fieldmenutest;
 
 constexpr int kSettings = 6;
 
+// The audio on the loopback output, so that the voices' volumes can be read back.
 class SettingsScreen : public FieldMenuFixture {
 protected:
+    void SetUp() override {
+        FieldMenuFixture::SetUp();
+        platform::SetAudioOutput(platform::AudioOutput::Loopback);
+    }
     void TearDown() override {
         if (pad_ >= 0) platform::DetachVirtualPad(pad_);
+        platform::SetAudioOutput(platform::AudioOutput::Default);
     }
     System& system() { return *driver.game().system; }
 
@@ -73,7 +80,7 @@ TEST_F(SettingsScreen, RowsWrapValuesApplyAtOnceAndGameIniKeepsThem) {
     RuntimeState& rt = system().runtime;
     ScreenSettings& screen = system().screen;
     CXa2& audio = *driver.game().audio;
-    ASSERT_TRUE(audio.Audible()) << "the tests' audio output is the silent one";
+    ASSERT_TRUE(audio.Audible());
     ToRow(4);
     Tap(kVkLeft);
     EXPECT_EQ(rt.musicVolume, 0) << "the volume stops at 0";
@@ -164,8 +171,8 @@ TEST_F(SettingsScreen, PadRowsKeepTheListOpenOnCancelAndTakeAPressedPadButton) {
     const std::vector<uint8_t> ini = QuitAndReadSettings();
     ASSERT_EQ(ini.size(), 40u);
     const std::vector<uint8_t> pads(ini.begin() + 24, ini.begin() + 28);
-    EXPECT_EQ(pads, hadPad ? (std::vector<uint8_t>{2, 3, 2, 3})
-                              : (std::vector<uint8_t>{0, 1, 2, 3}));
+    EXPECT_EQ(pads,
+              hadPad ? (std::vector<uint8_t>{2, 3, 2, 3}) : (std::vector<uint8_t>{0, 1, 2, 3}));
 }
 
 }  // namespace
