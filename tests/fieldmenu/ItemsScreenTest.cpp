@@ -1,6 +1,7 @@
 // The items screen through the real program: using items on a member and on the party,
 // throwing them away, and the windows over an entry that has been used up.
 #include "fieldmenu/FieldMenuScreens.h"
+#include "support/CaptureFrame.h"
 
 namespace {
 
@@ -25,12 +26,21 @@ protected:
 
 TEST_F(ItemsScreen, HealsAMemberKeepsTheItemOnTheFallenAndTheLastOneLeavesTheList) {
     StartNewGame();
-    SetInventory({{kHerb, 1}, {kRevive, 2}, {kSword, 1}});
+    SetInventory({{kHerb, 1},
+                  {kRevive, 2},
+                  {13, 2},
+                  {15, 99},
+                  {19, 1},
+                  {kSword, 1},
+                  {22, 1},
+                  {41, 1},
+                  {kToken, 1}});
     character(40).hp = 10;
     character(41).hp = 0;
     character(41).status[kDown] = 1;
     AimFirstItem();
     EXPECT_EQ(menu().targetCursor, 0) << "the earliest present slot";
+    CaptureNextFrame(driver, "field_menu_items_target");
 
     // A herb on the fallen member does nothing and is kept.
     Tap(kVkDown);
@@ -47,7 +57,7 @@ TEST_F(ItemsScreen, HealsAMemberKeepsTheItemOnTheFallenAndTheLastOneLeavesTheLis
     EXPECT_EQ(character(40).hp, 70);
     EXPECT_EQ(ItemAt(0), kRevive);
     EXPECT_EQ(Quantity(0), 2);
-    EXPECT_EQ(data().inventoryCount, 2);
+    EXPECT_EQ(data().inventoryCount, 8);
     EXPECT_EQ(menu().targetPhase, kActive);
     EXPECT_EQ(menu().confirmPhase, kActive);
 
@@ -81,6 +91,7 @@ TEST_F(ItemsScreen, APartyItemUsedUpLeavesAnEmptyEntryThatTheNextConfirmCloses) 
     AimFirstItem();
     // Every present slot is marked.
     driver.RunFrames(1);
+    CaptureNextFrame(driver, "field_menu_items_party");
     for (int slot = 0; slot < 5; ++slot) {
         EXPECT_EQ(DrawnAt(32, 218 + 96 * slot + 4).size(), slot < 3 ? 1u : 0u) << slot;
     }
@@ -129,6 +140,7 @@ TEST_F(ItemsScreen, DiscardsOneOrAllButKeepsWhatCannotBeThrownAway) {
     Open();
     ASSERT_EQ(menu().confirm2Phase, kActive);
     EXPECT_EQ(menu().confirm2Choice, 0) << "B opens on keep";
+    CaptureNextFrame(driver, "field_menu_items_discard");
     Tap(kVkZ);
     EXPECT_EQ(Quantity(0), 3) << "keep throws nothing away";
     driver.RunFrames(10);
