@@ -206,11 +206,24 @@ TEST_F(ItemsScreen, ThrowingAwayTheLastEntryLeavesAWindowTheNextConfirmCloses) {
     EXPECT_EQ(menu().listPhase, 0) << "the menu is not stuck";
 }
 
-TEST_F(ItemsScreen, TheListScrollsOverAllEntriesAndJumpsByPages) {
+TEST_F(ItemsScreen, TheListShowsEmptyEntriesClearScrollsOverAllAndJumpsByPages) {
     StartNewGame();
-    SetInventory({{kHerb, 5}});
+    SetInventory({{kHerb, 5}, {2, 0}, {300, 3}});
     OpenMenu();
     Open();
+    // An entry with none left is drawn fully transparent and without a number; items from
+    // id 300 on show no number either.
+    driver.RunFrames(1);
+    const uint32_t colours[] = {0xFFFFFFFF, 0x00FFFFFF, 0xFFFFFFFF};
+    for (int c = 0; c < 3; ++c) {
+        const std::vector<DrawnSprite> icon = DrawnAt(318 + 288 * c, 87);
+        ASSERT_EQ(icon.size(), 1u) << c;
+        EXPECT_EQ(icon[0].colour, colours[c]) << c;
+        const std::vector<DrawnSprite> digit = DrawnAt(564 + 288 * c, 83);
+        ASSERT_EQ(digit.size(), 1u) << c;
+        const bool blank = digit[0].srcX == 0 && digit[0].srcY == 64;  // the space cell
+        EXPECT_EQ(blank, c > 0) << c;
+    }
     Tap(kVkUp);
     EXPECT_EQ(play().itemListScroll, 216) << "Up on the top row wraps to the last page";
     EXPECT_EQ(menu().rowCursor, 28);
