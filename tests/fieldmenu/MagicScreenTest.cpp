@@ -94,6 +94,8 @@ TEST_F(MagicScreen, RevivesWithLowHpCuresThePartyAndASilencedMemberCannotCast) {
     // Magic 4 always works on the whole party.
     Open();
     EXPECT_EQ(menu().targetAll, 1);
+    Tap(kVkLeft);
+    EXPECT_EQ(menu().targetAll, 1) << "Left and Right switch only healing";
     const int32_t mp = character(41).mp;
     Tap(kVkZ);
     EXPECT_EQ(character(40).status[kPoison], 0);
@@ -106,6 +108,8 @@ TEST_F(MagicScreen, RevivesWithLowHpCuresThePartyAndASilencedMemberCannotCast) {
     Tap(kVkRight);
     Open();
     ASSERT_EQ(menu().targetPhase, kActive);
+    EXPECT_EQ(menu().targetAll, 0);
+    Tap(kVkRight);
     EXPECT_EQ(menu().targetAll, 0);
     Tap(kVkDown);
     Tap(kVkDown);
