@@ -113,6 +113,22 @@ TEST_F(QuestionEvent, JoiningTheQuestionAnswersAndItsFlag) {
     EXPECT_EQ(scene().fieldObjects[2].phases[0].triggerKind, 1);
 }
 
+TEST_F(QuestionEvent, TheJoinTakesHoldTwoFramesAfterItsMessage) {
+    play().mapId = 911;
+    Ask(1, 1);
+    for (int k = 0; k < 20 && menu().messagePhase != 4; ++k) Frame();
+    ReadMessage();
+    FinishMessage();
+    ASSERT_EQ(menu().messagePhase, 0) << "the message has finished this frame";
+    const int expected[][2] = {{0, 0}, {1, 1}};  // flag 22 and player control, frame by frame
+    for (const auto& e : expected) {
+        EXPECT_EQ(play().eventFlags[22], 0);
+        Frame();
+        EXPECT_EQ(play().eventFlags[22], e[0]);
+        EXPECT_EQ(play().playerControlEnabled, e[1]);
+    }
+}
+
 TEST_F(QuestionEvent, BossBattleWonGivesTheItemAndTheFlag) {
     play().mapId = 913;
     Ask(1, 1);
