@@ -32,6 +32,25 @@ protected:
     }
 };
 
+TEST_F(QuestionEvent, TheInnAsksWithItsMessageAndADeclineKeepsTheGold) {
+    play().mapId = 902;
+    play().gold = 100;
+    Talker(32);
+    Frame(kConfirmKey);
+    ASSERT_EQ(play().choicePending, 1);
+    for (int k = 0; k < 400 && text().pageComplete == 0; ++k) Frame();
+    EXPECT_EQ(text().talkTextNumber, 1);
+    Answer(0);
+    FinishMessage();
+    for (int k = 0; k < 20 && menu().messagePhase != 4; ++k) Frame();
+    EXPECT_EQ(text().talkTextNumber, 8);
+    ReadMessage();
+    FinishMessage();
+    Frame();
+    EXPECT_EQ(play().gold, 100);
+    EXPECT_EQ(play().fadeOutRequest, 0);
+}
+
 TEST_F(QuestionEvent, InnWithTooLittleGoldRestoresNothing) {
     play().mapId = 902;
     play().gold = 14;
