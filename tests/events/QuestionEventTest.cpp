@@ -1,4 +1,6 @@
 // The events that ask: the inn, the party's joining, the boss; and the shops and the card.
+#include <vector>
+
 #include "events/EventFixture.h"
 
 namespace {
@@ -146,6 +148,41 @@ TEST_F(QuestionEvent, TheJoinTakesHoldTwoFramesAfterItsMessage) {
         EXPECT_EQ(play().eventFlags[22], e[0]);
         EXPECT_EQ(play().playerControlEnabled, e[1]);
     }
+}
+
+TEST_F(QuestionEvent, TheStoryQuestionsAskWithTheirMessagesWhileTheirFlagsAreClear) {
+    struct Case {
+        int map, flag;
+        std::vector<int> pages;
+    };
+    const Case cases[] = {{911, 22, {92, 93}}, {913, 19, {76}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        SetUp();
+        play().mapId = c.map;
+        play().eventFlags[c.flag] = 1;
+        Talker(1);
+        Frame();
+        Frame(kConfirmKey);
+        EXPECT_EQ(menu().messagePhase, 0) << "asked only while the flag is clear";
+        CEvent001::ClearLatches();
+        play().eventFlags[c.flag] = 0;
+        Talker(1);
+        Frame();
+        Frame(kConfirmKey);
+        ASSERT_EQ(play().choicePending, 1);
+        std::vector<int> shown;
+        for (int k = 0; k < 400 && (text().pageComplete == 0 || text().pagesLeft != 1); ++k) {
+            if (text().pageComplete == 1 && (shown.empty() || shown.back() != ShownMessage())) {
+                shown.push_back(ShownMessage());
+            }
+            Frame(k % 2 == 0 && text().pageComplete == 1 ? kConfirmKey : 0);
+        }
+        shown.push_back(ShownMessage());
+        EXPECT_EQ(shown, c.pages);
+        TearDown();
+    }
+    SetUp();
 }
 
 TEST_F(QuestionEvent, BossBattleWonGivesTheItemAndTheFlag) {
