@@ -87,7 +87,10 @@ TEST_F(ItemsScreen, HealsAMemberKeepsTheItemOnTheFallenAndTheLastOneLeavesTheLis
 TEST_F(ItemsScreen, APartyItemUsedUpLeavesAnEmptyEntryThatTheNextConfirmCloses) {
     StartNewGame();
     SetInventory({{kPartyHeal, 1}});
-    for (int id : {40, 41, 42, 43}) character(id).hp = 20;
+    // Each present member lacks less than the item's power, the absent one more.
+    for (int id : {40, 41, 42})
+        character(id).hp = character(id).maxHp - data().items[kPartyHeal].power / 2;
+    character(43).hp = 20;
     AimFirstItem();
     // Every present slot is marked.
     driver.RunFrames(1);

@@ -42,7 +42,7 @@ TEST_F(MagicScreen, HealsOneThenThePartyThenCannotPayAndTheTargetWindowCloses) {
     OpenListOf(0);
     ASSERT_EQ(menu().listPhase, kActive);
     const int32_t intellect = character(40).intellect;
-    ASSERT_EQ(intellect, 30);
+    ASSERT_LT(100 + 2 * intellect, character(41).maxHp) << "no heal below is cut at the maximum";
     Open();
     ASSERT_EQ(menu().targetPhase, kActive);
     EXPECT_EQ(menu().targetCursor, 0);
@@ -58,7 +58,7 @@ TEST_F(MagicScreen, HealsOneThenThePartyThenCannotPayAndTheTargetWindowCloses) {
     CaptureNextFrame(driver, "field_menu_magic_party");
     Tap(kVkZ);
     EXPECT_EQ(character(40).hp, 100 + intellect) << "half of power x intellect to each";
-    EXPECT_EQ(character(41).hp, 70 + intellect);
+    EXPECT_EQ(character(41).hp, 10 + 3 * intellect);
     EXPECT_EQ(character(42).hp, 100 + intellect);
     EXPECT_EQ(character(40).mp, 0);
 
@@ -83,7 +83,7 @@ TEST_F(MagicScreen, HealsOneThenThePartyThenCannotPayAndTheTargetWindowCloses) {
 TEST_F(MagicScreen, RevivesWithLowHpCuresThePartyAndASilencedMemberCannotCast) {
     StartNewGame();
     Learn(41, {kCurePoisonAll, kRevive});
-    character(41).mp = character(41).maxMp;
+    character(41).mp = 12;  // a party cure (2) and a revive (10)
     character(42).hp = 0;
     character(42).status[kDown] = 1;
     character(40).status[kPoison] = 1;
