@@ -1,0 +1,150 @@
+// The effects through the real program: in an encounter on map 910 the first member casts a
+// fire magic on the first foe and the second uses a healing herb on the third. The orbit
+// circles the foe, the herb's orbit the healed member, and no quad is drawn off the stage
+// once the particles have come in.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "battle/BattleSceneEntity.h"
+#include "engine/render/CDx_Gr.h"
+#include "engine/render/CReSur.h"
+#include "engine/render/TextureSlot.h"
+#include "field/MapLoad.h"
+#include "state/MapSceneEntity.h"
+#include "support/CaptureFrame.h"
+#include "support/FrameDriver.h"
+
+namespace {
+
+constexpr int32_t kFire = 43;
+constexpr int32_t kHerb = 1;
+
+class EffectProgram : public ::testing::Test {
+protected:
+    void SetUp() override { CReSur::ResetForTest(); }
+    PlayState& play() { return g_game->mapScene->playState; }
+    BattleSceneEntity& battle() { return *g_game->battleScene; }
+
+    // Frames run until the battler `who` is at `step`; false when it never got there.
+    bool RunTo(int32_t who, int32_t step, int32_t frame = 2) {
+        for (int f = 0; f < 2000; ++f) {
+            if (battle().currentBattler == who && battle().actionStep == step &&
+                battle().stepFrame == frame)
+                return true;
+            driver.RunFrames(1);
+        }
+        return false;
+    }
+
+    // The quads of points still parked far off the screen are left out: a trail fills in
+    // over its length in frames.
+    struct Spread {
+        int quads = 0, parked = 0;
+        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;  // quad centres
+    };
+    // Where the last frame's effect quads lie.
+    Spread EffectSpread() const {
+        const CDx_Gr& gr = *g_game->graphics;
+        Spread s;
+        for (uint32_t i = 0; i < gr.batchCount; ++i) {
+            if (gr.batchSlot[i] != TextureSlot::EffectCells) continue;
+            float cx = 0, cy = 0;
+            for (const platform::GpuVertex& v : gr.vertices[i]) {
+                cx += (v.x / 0.00078125f + 1280) / 8;
+                cy += (720 - v.y / 0.00138888f) / 8;
+            }
+            if (cx < -1000 || cy < -1000) {
+                ++s.parked;
+                continue;
+            }
+            ++s.quads;
+            s.minX = std::min(s.minX, cx), s.maxX = std::max(s.maxX, cx);
+            s.minY = std::min(s.minY, cy), s.maxY = std::max(s.maxY, cy);
+        }
+        return s;
+    }
+
+    FrameDriver driver;
+};
+
+TEST_F(EffectProgram, FireOnAFoeAndAHerbOnAMemberPlayWhereTheyAreAimed) {
+    ASSERT_TRUE(driver.Start());
+    for (int f = 0; f < 200 && play().textureLoadPending != 0; ++f) driver.RunFrames(1);
+    ASSERT_EQ(play().textureLoadPending, 0);
+    g_game->mapScene->ResetForNewGame();
+    play().mapId = 910;
+    ASSERT_TRUE(LoadScenario(910));
+    for (int f = 0; f < 200 && play().textureLoadPending != 0; ++f) driver.RunFrames(1);
+    for (int i = 0; i < kPartySlots; ++i) {
+        CharacterRecord& c = g_game->mapScene->characters[play().partyMembers[i]];
+        c.hp = c.maxHp = 200;
+        c.mp = c.maxMp = c.en = c.maxEn = 50;
+        c.speed = 100 - 10 * i;  // the caster first, then the herb
+    }
+    g_game->mapScene->characters[play().partyMembers[2]].hp = 40;
+    DataTables& data = g_game->mapScene->dataTables;
+    data.inventory[0].itemId = kHerb;
+    data.inventoryQuantity[0] = 3;
+    data.inventoryCount = 1;
+    play().randomEncounterBattle = 1;
+    play().battleBackdrop = 0;
+    play().fadeLevel = 255;
+    play().fadeInRequest = 1;
+    play().currentScene = SceneId::Battle;
+    driver.RunFrames(56);
+    ASSERT_EQ(play().fadeLevel, 0);
+
+    // The choices the command window would have taken: fire, the herb, the rest guard.
+    BattleSceneEntity& b = battle();
+    for (int s = 0; s < kPartySlots; ++s) play().battleCommands[s] = 2;
+    play().battleCommands[0] = 1;
+    b.party[0].magicId[0] = kFire;
+    b.party[0].targetSide[0] = 0;
+    b.party[0].enemyTarget[0] = 0;
+    play().battleCommands[1] = 3;
+    b.party[1].itemId[0] = kHerb;
+    b.party[1].itemSlot = 0;
+    b.party[1].targetSide[0] = 1;
+    b.party[1].allyTarget[0] = 2;
+    b.enemies[0].hp = b.enemies[0].maxHp = 9999;  // the battle goes on after the fire
+    b.commandMember = 0;
+    g_game->mapScene->menuState.menuPhase = 0;  // the command window closed
+    g_game->mapScene->menuState.menuOpen = 0;
+    play().turnInProgress = 1;
+
+    struct Shot {
+        int32_t who, step;
+        const char* name;
+    };
+    const Shot shots[] = {{0, 1, "effect_fire_step1"}, {0, 4, "effect_fire_step4"},
+                          {0, 8, "effect_fire_step8"}, {1, 1, "effect_herb_step1"},
+                          {1, 4, "effect_herb_step4"}, {1, 8, "effect_herb_step8"}};
+    for (const Shot& shot : shots) {
+        ASSERT_TRUE(RunTo(shot.who, shot.step)) << shot.name;
+        const std::vector<uint8_t> frame = CaptureNextFrame(driver, shot.name);
+        ASSERT_EQ(frame.size(), 1280u * 720 * 4);
+        const Spread s = EffectSpread();
+        ASSERT_GT(s.quads, 0) << shot.name;
+        // On the stage, and around the target's anchor.
+        EXPECT_GE(s.minX, 0) << shot.name;
+        EXPECT_LE(s.maxX, 1280) << shot.name;
+        EXPECT_GE(s.minY, 0) << shot.name;
+        EXPECT_LE(s.maxY, 720) << shot.name;
+        int ax = 0, ay = 0;
+        if (shot.who == 0) {
+            ax = b.enemies[0].screenX + 48 + 48, ay = b.enemies[0].screenY + 96 + 48;
+        } else {
+            const PartyBattler& m = b.party[2];
+            ax = 3 * m.rowOffsetX + m.screenX + 48 + 48, ay = m.screenY + 96 + 48;
+        }
+        EXPECT_NEAR((s.minX + s.maxX) / 2, ax, 60) << shot.name;
+        EXPECT_NEAR((s.minY + s.maxY) / 2, ay, 60) << shot.name;
+    }
+    EXPECT_GT(g_game->mapScene->characters[play().partyMembers[2]].hp, 40) << "the herb healed";
+    EXPECT_TRUE(driver.boxes().empty()) << driver.boxes().front();
+}
+
+}  // namespace
