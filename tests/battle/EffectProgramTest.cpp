@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "battle/BattleSceneEntity.h"
+#include "battle/ProgramOnMap910.h"
 #include "engine/render/CDx_Gr.h"
 #include "engine/render/CReSur.h"
 #include "engine/render/TextureSlot.h"
-#include "field/MapLoad.h"
 #include "state/MapSceneEntity.h"
 #include "support/CaptureFrame.h"
 #include "support/FrameDriver.h"
@@ -71,13 +71,8 @@ protected:
 };
 
 TEST_F(EffectProgram, FireOnAFoeAndAHerbOnAMemberPlayWhereTheyAreAimed) {
-    ASSERT_TRUE(driver.Start());
-    for (int f = 0; f < 200 && play().textureLoadPending != 0; ++f) driver.RunFrames(1);
-    ASSERT_EQ(play().textureLoadPending, 0);
-    g_game->mapScene->ResetForNewGame();
-    play().mapId = 910;
-    ASSERT_TRUE(LoadScenario(910));
-    for (int f = 0; f < 200 && play().textureLoadPending != 0; ++f) driver.RunFrames(1);
+    StartOnScenario910(driver);
+    if (HasFatalFailure()) return;
     for (int i = 0; i < kPartySlots; ++i) {
         CharacterRecord& c = g_game->mapScene->characters[play().partyMembers[i]];
         c.hp = c.maxHp = 200;
