@@ -1,10 +1,9 @@
 // The effects through the real program: in an encounter on map 910 the first member casts a
-// fire magic on the first foe and the second uses a healing herb on the third. The orbit
-// circles the foe, the herb's orbit the healed member, and no quad is drawn off the stage
-// once the particles have come in.
+// fire magic on the first foe and the second uses a healing herb on a member, both chosen in
+// the command window. The fire's orbit circles the foe, the herb's the healed member, and no
+// quad is drawn off the stage once the particles have come in.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 
 namespace {
 
+constexpr int kVkDown = 0x28, kVkZ = 'Z';
 constexpr int32_t kFire = 43;
 constexpr int32_t kHerb = 1;
 
@@ -79,7 +79,6 @@ TEST_F(EffectProgram, FireOnAFoeAndAHerbOnAMemberPlayWhereTheyAreAimed) {
         c.mp = c.maxMp = c.en = c.maxEn = 50;
         c.speed = 100 - 10 * i;  // the caster first, then the herb
     }
-    g_game->mapScene->characters[play().partyMembers[2]].hp = 40;
     DataTables& data = g_game->mapScene->dataTables;
     data.inventory[0].itemId = kHerb;
     data.inventoryQuantity[0] = 3;
@@ -92,23 +91,36 @@ TEST_F(EffectProgram, FireOnAFoeAndAHerbOnAMemberPlayWhereTheyAreAimed) {
     driver.RunFrames(56);
     ASSERT_EQ(play().fadeLevel, 0);
 
-    // The choices the command window would have taken: fire, the herb, the rest guard.
+    // Through the command window: the first member's magic on the first foe, the second's
+    // herb on the member the target cursor starts on, the third guards.
     BattleSceneEntity& b = battle();
-    for (int s = 0; s < kPartySlots; ++s) play().battleCommands[s] = 2;
-    play().battleCommands[0] = 1;
-    b.party[0].magicId[0] = kFire;
-    b.party[0].targetSide[0] = 0;
-    b.party[0].enemyTarget[0] = 0;
-    play().battleCommands[1] = 3;
-    b.party[1].itemId[0] = kHerb;
-    b.party[1].itemSlot = 0;
-    b.party[1].targetSide[0] = 1;
-    b.party[1].allyTarget[0] = 2;
+    const int32_t leader = play().partyMembers[0];
+    data.learnedMagic[leader][0].magicId = kFire;
+    data.learnedMagicCount[leader] = 1;
     b.enemies[0].hp = b.enemies[0].maxHp = 9999;  // the battle goes on after the fire
-    b.commandMember = 0;
-    g_game->mapScene->menuState.menuPhase = 0;  // the command window closed
-    g_game->mapScene->menuState.menuOpen = 0;
-    play().turnInProgress = 1;
+    auto press = [&](int key, int times, int wait) {
+        for (int t = 0; t < times; ++t) {
+            driver.Press(key, key == kVkZ ? 2 : 1);
+            driver.RunFrames(wait);
+        }
+    };
+    driver.RunFrames(12);
+    press(kVkDown, 1, 2);  // Magic
+    press(kVkZ, 1, 14);    // the list
+    press(kVkZ, 1, 6);     // the fire
+    press(kVkZ, 1, 24);    // on the first foe; the window opens for the next member
+    press(kVkDown, 3, 2);  // Item
+    press(kVkZ, 1, 14);
+    press(kVkZ, 1, 6);  // the herb
+    press(kVkZ, 1, 24);
+    press(kVkDown, 2, 2);  // Guard
+    press(kVkZ, 1, 14);
+    ASSERT_EQ(play().turnInProgress, 1);
+    ASSERT_EQ(b.party[0].magicId[0], kFire);
+    ASSERT_EQ(b.party[1].itemId[0], kHerb);
+    const int healed = b.party[1].allyTarget[0];
+    ASSERT_TRUE(healed >= 0 && healed < play().partySize);
+    b.party[healed].hp = 40;
 
     struct Shot {
         int32_t who, step;
@@ -132,13 +144,13 @@ TEST_F(EffectProgram, FireOnAFoeAndAHerbOnAMemberPlayWhereTheyAreAimed) {
         if (shot.who == 0) {
             ax = b.enemies[0].screenX + 48 + 48, ay = b.enemies[0].screenY + 96 + 48;
         } else {
-            const PartyBattler& m = b.party[2];
+            const PartyBattler& m = b.party[healed];
             ax = 3 * m.rowOffsetX + m.screenX + 48 + 48, ay = m.screenY + 96 + 48;
         }
         EXPECT_NEAR((s.minX + s.maxX) / 2, ax, 60) << shot.name;
         EXPECT_NEAR((s.minY + s.maxY) / 2, ay, 60) << shot.name;
     }
-    EXPECT_GT(g_game->mapScene->characters[play().partyMembers[2]].hp, 40) << "the herb healed";
+    EXPECT_GT(b.party[healed].hp, 40) << "the herb healed";
     EXPECT_TRUE(driver.boxes().empty()) << driver.boxes().front();
 }
 
