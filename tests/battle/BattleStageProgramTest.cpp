@@ -29,13 +29,7 @@ TEST_F(BattleStageProgram, FightersStandOverTheBackdrop) {
         CharacterRecord& c = g_game->mapScene->characters[play().partyMembers[i]];
         c.hp = c.maxHp = 60;
     }
-    play().randomEncounterBattle = 1;
-    play().battleBackdrop = 0;
-    play().fadeLevel = 255;
-    play().fadeInRequest = 1;
-    play().currentScene = SceneId::Battle;
-    driver.RunFrames(56);
-    ASSERT_EQ(play().fadeLevel, 0);
+    FadeInEncounter(driver);
     const std::vector<uint8_t> frame = Capture("battle_stage");
     ASSERT_EQ(frame.size(), 1280u * 720 * 4);
 

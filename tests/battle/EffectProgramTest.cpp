@@ -45,13 +45,7 @@ protected:
         data.inventory[0].itemId = kHerb;
         data.inventoryQuantity[0] = 3;
         data.inventoryCount = 1;
-        play().randomEncounterBattle = 1;
-        play().battleBackdrop = 0;
-        play().fadeLevel = 255;
-        play().fadeInRequest = 1;
-        play().currentScene = SceneId::Battle;
-        driver.RunFrames(56);
-        ASSERT_EQ(play().fadeLevel, 0);
+        FadeInEncounter(driver);
     }
 
     // Frames run until the battler `who` is at `step`; false when it never got there.
