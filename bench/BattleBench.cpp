@@ -92,7 +92,13 @@ void RunEffectFrames(benchmark::State& state, int32_t magicId, bool all) {
 void BM_BattleFrameFireOnOne(benchmark::State& state) { RunEffectFrames(state, 43, false); }
 void BM_BattleFrameFireOnAll(benchmark::State& state) { RunEffectFrames(state, 44, true); }
 
-BENCHMARK(BM_BattleFrameFireOnOne)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BattleFrameFireOnAll)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFrameFireOnOne)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFrameFireOnAll)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -4,8 +4,8 @@
 // quad is drawn off the stage once the particles have come in.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "battle/BattleSceneEntity.h"
