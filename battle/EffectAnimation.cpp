@@ -108,7 +108,7 @@ void EffectAnimation::Animate() {
 
 void EffectAnimation::ChoosePreset() {
     const BattleSceneEntity& b = *battleScene_;
-    EffectPresetInputs in{caster_.magicId, caster_.itemId,  b.itemRanOut,         b.notEnoughMpEn,
+    EffectPresetInputs in{caster_.magicId, caster_.itemId,  b.itemRanOut,       b.notEnoughMpEn,
                           b.actionStep,    !caster_.member, g_effectStepCounter};
     preset_ = ChooseEffectPreset(in);
     if (preset_.scaling == EffectScaling::Fixed) return;
@@ -162,7 +162,8 @@ bool EffectAnimation::MoveProjectile() {
     const BattleSceneEntity& b = *battleScene_;
     EffectParticleSystem& s = battleScene_->mainEffect;
     const int32_t q = caster_.magicId;
-    const bool moves = (q <= kLastDelayedProjectile && b.actionStep >= 5) || q >= kFirstEarlyProjectile;
+    const bool moves =
+        (q <= kLastDelayedProjectile && b.actionStep >= 5) || q >= kFirstEarlyProjectile;
     if (!moves) return false;
     const int32_t d = ProjectileDirection();
     if ((b.actionStep == 5 && b.stepFrame == 0 && q < kNoProjectile) ||
@@ -202,8 +203,8 @@ int32_t EffectAnimation::ProjectileDirection() const {
     return T(a) % 256;
 }
 
-void EffectAnimation::Rotate(EffectParticleSystem& s, int p, int32_t& x, int32_t& y,
-                             int32_t& z, bool tilt) const {
+void EffectAnimation::Rotate(EffectParticleSystem& s, int p, int32_t& x, int32_t& y, int32_t& z,
+                             bool tilt) const {
     const int32_t a = s.orbitAngleZ[p], b = s.orbitAngleY[p], c = s.orbitAngleX[p];
     const int32_t x1 = T(x * Cos(a) - y * Sin(a)), y1 = T(x * Sin(a) + y * Cos(a));
     const int32_t x2 = T(x1 * Cos(b) + z * Sin(b)), z1 = T(z * Cos(b) - x1 * Sin(b));

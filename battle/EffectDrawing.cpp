@@ -5,7 +5,6 @@
 
 #include "battle/BattleAble.h"
 #include "battle/BattleSceneEntity.h"
-#include "battle/BattleStageKinds.h"
 #include "battle/CObjectVuDXBtl30.h"
 #include "battle/EffectAnimation.h"
 #include "battle/MagicKind.h"
@@ -25,8 +24,8 @@ constexpr float kRingScaleY = 2.5f;
 
 SpriteRecord EffectQuad(int32_t x, int32_t y, int32_t depth, int32_t u, int32_t v,
                         uint32_t colour) {
-    SpriteRecord q = StageSprite(TextureSlot::EffectCells, x, y, kQuadSize, kQuadSize, u, v,
-                                 kCell, kCell, colour);
+    SpriteRecord q = StageSprite(TextureSlot::EffectCells, x, y, kQuadSize, kQuadSize, u, v, kCell,
+                                 kCell, colour);
     q.depth = depth;
     q.pivotX = q.pivotY = kQuadPivot;
     return q;
@@ -84,14 +83,11 @@ EffectAnimation::Point EffectAnimation::MemberAnchor(int slot) const {
 EffectAnimation::Point EffectAnimation::EnemyAnchor(int slot) const {
     const EnemyBattler& e = battleScene_->enemies[slot];
     const int32_t f = std::clamp<int32_t>(play_.formationId, 0, kFormationCount - 1);
-    int32_t dx = 16, dy = 32;
-    switch (static_cast<MonsterSizeClass>(play_.formationSizeClass[f][slot])) {
-        case MonsterSizeClass::Wide: dx = 48, dy = 32; break;
-        case MonsterSizeClass::Tall: dx = 16, dy = 72; break;
-        case MonsterSizeClass::Large: dx = 48, dy = 72; break;
-        default: break;
-    }
-    return {e.screenX + 3 * dx, e.screenY + 3 * dy};
+    // Texel offsets by MonsterSizeClass: Small, Wide, Tall, Large; any other as Small.
+    static constexpr int32_t kOffsets[4][2] = {{16, 32}, {48, 32}, {16, 72}, {48, 72}};
+    const int32_t size = play_.formationSizeClass[f][slot];
+    const int32_t* d = kOffsets[size >= 0 && size < 4 ? size : 0];
+    return {e.screenX + 3 * d[0], e.screenY + 3 * d[1]};
 }
 
 EffectAnimation::Point EffectAnimation::AnchorOf(bool memberSide, int index) const {
@@ -168,9 +164,9 @@ void EffectAnimation::DrawMain(Point anchor) {
     EffectParticleSystem& s = battleScene_->mainEffect;
     for (int p = 0; p < preset_.particleCount; ++p)
         for (int i = 1; i <= preset_.trailLength; ++i) {
-            SpriteRecord q = EffectQuad(anchor.x + s.PointX(p, i), anchor.y + s.PointY(p, i),
-                                        s.PointZ(p, i), kCell * preset_.cellColumn,
-                                        kCell * preset_.cellRow, g_trailColour[0]);
+            SpriteRecord q =
+                EffectQuad(anchor.x + s.PointX(p, i), anchor.y + s.PointY(p, i), s.PointZ(p, i),
+                           kCell * preset_.cellColumn, kCell * preset_.cellRow, g_trailColour[0]);
             q.scaleX = static_cast<float>(preset_.scaleX) / 4.0f;
             q.scaleY = static_cast<float>(preset_.scaleY) / 4.0f;
             q.flip = preset_.flip;

@@ -13,9 +13,9 @@ struct AngleRule {
 
 // The six angle arrays of a particle, in the order the rules name them a..f.
 enum class EffectAngle : int32_t {
-    OrbitZ = 0,  // a
-    OrbitY = 1,  // b
-    OrbitX = 2,  // c
+    OrbitZ = 0,   // a
+    OrbitY = 1,   // b
+    OrbitX = 2,   // c
     SpriteZ = 3,  // d
     SpriteY = 4,  // e
     SpriteX = 5,  // f
@@ -32,9 +32,9 @@ struct EffectPreset {
     int32_t scaleX, scaleY;  // quarters: 4 is 1.0
     int32_t blendMode;
     int32_t orbit;
-    int32_t drift;  // drift motion when orbit is clear; anchors a single effect on its target
-    int32_t sweep;  // a projectile flies straight across its side; anchors on the target
-    int32_t wave;   // a projectile bobs up and down
+    int32_t drift;     // drift motion when orbit is clear; anchors a single effect on its target
+    int32_t sweep;     // a projectile flies straight across its side; anchors on the target
+    int32_t wave;      // a projectile bobs up and down
     int32_t keepTilt;  // no rotation about the horizontal axis
     int32_t flip;
     int32_t radius;  // the origin's x at the restart

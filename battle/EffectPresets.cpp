@@ -11,11 +11,11 @@ enum class Motion : int8_t { Orbit, Drift, Projectile, Wave, Sweep };
 
 enum Other : int8_t {
     kPlain = 0,
-    kFlip2 = 1,     // mirrored top to bottom
-    kKeepTilt = 2,  // no turn about the horizontal axis
+    kFlip2 = 1,      // mirrored top to bottom
+    kKeepTilt = 2,   // no turn about the horizontal axis
     kEnemyFlip = 4,  // mirrored left to right when an enemy casts it
-    kShrink = 8,    // scale 12 - n
-    kGrow = 16,     // scale 6 + n
+    kShrink = 8,     // scale 12 - n
+    kGrow = 16,      // scale 6 + n
 };
 
 constexpr int kMaxIdsPerRow = 7;
@@ -30,8 +30,8 @@ struct PresetRow {
     int8_t other;
 };
 
-constexpr Motion O = Motion::Orbit, D = Motion::Drift, P = Motion::Projectile,
-                 W = Motion::Wave, S = Motion::Sweep;
+constexpr Motion O = Motion::Orbit, D = Motion::Drift, P = Motion::Projectile, W = Motion::Wave,
+                 S = Motion::Sweep;
 
 // clang-format off
 constexpr PresetRow kRows[] = {
@@ -188,7 +188,7 @@ constexpr EffectPreset FromRow(const PresetRow& r) {
     p.driftStepX = r.stepX;
     p.driftStepY = r.stepY;
     ParseRules(r.rules, p.rules);
-    p.scaling = (r.other & kShrink) != 0  ? EffectScaling::Shrink12
+    p.scaling = (r.other & kShrink) != 0 ? EffectScaling::Shrink12
                 : (r.other & kGrow) != 0 ? EffectScaling::Grow6
                                          : EffectScaling::Fixed;
     p.enemyFlips = (r.other & kEnemyFlip) != 0;

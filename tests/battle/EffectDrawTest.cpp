@@ -125,7 +125,8 @@ TEST_F(EffectDraw, NothingIsDrawnOutsideAShowingAction) {
     const Case cases[] = {
         {"a casting member", [](BattleSceneEntity&, PlayState&) {}, true},
         {"no turn", [](BattleSceneEntity&, PlayState& p) { p.turnInProgress = 0; }, false},
-        {"a fallen caster", [](BattleSceneEntity& b, PlayState&) { b.party[0].knockedOut = 1; }, false},
+        {"a fallen caster", [](BattleSceneEntity& b, PlayState&) { b.party[0].knockedOut = 1; },
+         false},
         {"the outcome", [](BattleSceneEntity& b, PlayState&) { b.outcomeFrame = 1; }, false},
         {"an attack", [](BattleSceneEntity&, PlayState& p) { p.battleCommands[0] = 0; }, false},
         {"the turn over", [](BattleSceneEntity& b, PlayState&) { b.turnFinished = 1; }, false},

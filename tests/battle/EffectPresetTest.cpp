@@ -15,6 +15,7 @@ TEST(EffectPresetChoice, ByMagicItemFailureAndDefault) {
         int32_t orbit, drift, sweep, wave, keepTilt, flip, radius;
     };
     // magic, item, item ran out, not enough MP/EN, step, enemy caster, counter
+    // clang-format off
     const Case cases[] = {
         {"nothing chosen", {0, 0, 0, 0, 3, false, 0}, 4, 96, 0, 0, 4, 4, 0, 0, 1, 0, 0, 0, 0, 144},
         {"an id without a row", {103, 0, 0, 0, 3, false, 0}, 4, 96, 0, 0, 4, 4, 0, 0, 1, 0, 0, 0, 0, 144},
@@ -38,6 +39,7 @@ TEST(EffectPresetChoice, ByMagicItemFailureAndDefault) {
         {"grown, n 12", {104, 0, 0, 0, 11, false, 12}, 2, 96, 6, 6, 18, 18, 0, 0, 0, 1, 0, 0, 0, 144},
         {"growing drift, n 3", {116, 0, 0, 0, 7, false, 3}, 4, 2, 1, 4, 9, 9, 0, 0, 1, 0, 0, 0, 0, 144},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const EffectPreset p = ChooseEffectPreset(c.in);
         EXPECT_EQ(p.particleCount, c.count) << c.what;
@@ -60,9 +62,9 @@ TEST(EffectPresetChoice, ByMagicItemFailureAndDefault) {
 TEST(EffectPresetChoice, RulesAndDriftValuesReadAsWritten) {
     // 48: b + 16, c + 16, d + 4, e + 16, f = 20
     const EffectPreset& p = MagicEffectPreset(48);
-    const AngleRule want[kEffectAngles] = {{AngleRule::None, 0},  {AngleRule::Add, 16},
-                                           {AngleRule::Add, 16},  {AngleRule::Add, 4},
-                                           {AngleRule::Add, 16},  {AngleRule::Set, 20}};
+    const AngleRule want[kEffectAngles] = {{AngleRule::None, 0}, {AngleRule::Add, 16},
+                                           {AngleRule::Add, 16}, {AngleRule::Add, 4},
+                                           {AngleRule::Add, 16}, {AngleRule::Set, 20}};
     for (int a = 0; a < kEffectAngles; ++a) {
         EXPECT_EQ(p.rules[a].op, want[a].op) << a;
         EXPECT_EQ(p.rules[a].value, want[a].value) << a;

@@ -22,8 +22,8 @@ protected:
         RunAction([&](int32_t step, int32_t frame, const std::vector<EffectQuadDrawn>& quads) {
             const EffectPreset& p = MagicEffectPreset(battle().party[0].magicId[0]);
             EffectParticleSystem& s = battle().mainEffect;
-            out << "frame " << step << "." << frame << " colour " << std::hex
-                << g_trailColour[0] << std::dec << "\n";
+            out << "frame " << step << "." << frame << " colour " << std::hex << g_trailColour[0]
+                << std::dec << "\n";
             for (int k = 0; k < p.particleCount; ++k)
                 for (int i = 1; i <= p.trailLength; ++i)
                     out << "p" << k << "." << i << " " << s.PointX(k, i) << " " << s.PointY(k, i)
@@ -32,8 +32,8 @@ protected:
                 out << "q";
                 for (int c = 0; c < 4; ++c)
                     out << " " << std::lround(q.x[c]) << "," << std::lround(q.y[c]);
-                out << " uv " << std::lround(q.u) << "," << std::lround(q.v) << " blend "
-                    << q.blend << "\n";
+                out << " uv " << std::lround(q.u) << "," << std::lround(q.v) << " blend " << q.blend
+                    << "\n";
             }
         });
         return out.str();
