@@ -1,8 +1,10 @@
 // The frame wait on the real clock: the real program, headless, started into a new game and
 // standing still on the field for 10 s in a timing mode (0 by the millisecond clock, 1 by the
 // performance counter). Reports frames a second and the main thread's processor time as the
-// kernel counts it, in percent of one core (the software rasteriser's own threads are not
-// in it; the main thread's share of the drawing is).
+// kernel counts it, in percent of one core (the software rasteriser's own threads are not in
+// it). The same number of field frames is then run back to back on the fake clock, which
+// waits for nothing: that is the frames' own work (scene and drawing), and the rest of the
+// main thread's time is the wait's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,6 +22,7 @@ constexpr int kVkZ = 'Z';
 
 // From the title to the field of a new game, faded in; false when it did not get there.
 bool EnterField(FrameDriver& driver) {
+    if (!driver.Start()) return false;
     PlayState& play = driver.game().mapScene->playState;
     const MenuState& menu = driver.game().mapScene->menuState;
     if (!driver.RunUntil([&] { return play.textureLoadPending == 0 && menu.subPhase == 4; },
@@ -31,25 +34,44 @@ bool EnterField(FrameDriver& driver) {
            driver.RunUntil([&] { return play.fadeLevel == 0; }, 600);
 }
 
+FrameDriver::Options InMode(int64_t timingMode, platform::Clock* clock) {
+    FrameDriver::Options options;
+    options.settings[kTimingModeByte] = static_cast<uint8_t>(timingMode);
+    options.clock = clock;
+    return options;
+}
+
 void BM_FieldFrameWait(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
-        FrameDriver::Options options;
-        options.settings[kTimingModeByte] = static_cast<uint8_t>(state.range(0));
-        options.clock = &platform::SystemClock();
-        FrameDriver driver(options);
-        if (!driver.Start() || !EnterField(driver)) {
-            state.SkipWithError("the program did not reach the field");
-            return;
-        }
-        const double cpuStart = bench::ThisThreadCpuSeconds();
-        const Clock::time_point start = Clock::now();
         int frames = 0;
-        while (Clock::now() - start < std::chrono::seconds(10)) frames += driver.RunFrames(1);
-        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        const double cpu = bench::ThisThreadCpuSeconds() - cpuStart;
+        double wall = 0.0, cpu = 0.0, work = 0.0;
+        {
+            FrameDriver driver(InMode(state.range(0), &platform::SystemClock()));
+            if (!EnterField(driver)) {
+                state.SkipWithError("the program did not reach the field");
+                return;
+            }
+            const double cpuStart = bench::ThisThreadCpuSeconds();
+            const Clock::time_point start = Clock::now();
+            while (Clock::now() - start < std::chrono::seconds(10)) frames += driver.RunFrames(1);
+            wall = std::chrono::duration<double>(Clock::now() - start).count();
+            cpu = bench::ThisThreadCpuSeconds() - cpuStart;
+        }
+        {
+            FrameDriver driver(InMode(state.range(0), nullptr));
+            if (!EnterField(driver)) {
+                state.SkipWithError("the program did not reach the field");
+                return;
+            }
+            const double cpuStart = bench::ThisThreadCpuSeconds();
+            driver.RunFrames(frames);
+            work = bench::ThisThreadCpuSeconds() - cpuStart;
+        }
         state.counters["fps"] = frames / wall;
         state.counters["main_cpu_percent"] = 100.0 * cpu / wall;
+        state.counters["frame_work_percent"] = 100.0 * work / wall;
+        state.counters["wait_cpu_percent"] = 100.0 * (cpu - work) / wall;
     }
 }
 BENCHMARK(BM_FieldFrameWait)
