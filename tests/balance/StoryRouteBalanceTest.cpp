@@ -59,6 +59,8 @@ constexpr std::array<int, 5> kMiraHall = {104, 0, 41, 54, 61};
 constexpr std::array<int, 5> kGaldHall = {84, 31, 41, 54, 0};
 constexpr std::array<int, 5> kRukaHall = {94, 33, 41, 54, 0};
 constexpr std::array<int, 5> kSenaHall = {75, 0, 41, 54, 61};
+// With the axe of the deep halls' chest (いかずちのおの).
+constexpr std::array<int, 5> kGaldDeep = {87, 31, 41, 54, 0};
 // With the chests of the dark lord's hall: ゆうしゃのけん and ゆうしゃのしるし.
 constexpr std::array<int, 5> kLeonHero = {29, 31, 41, 54, 69};
 
@@ -68,6 +70,11 @@ Party Hall(int level, int joinedLevel) {
             {{1, 10}, {2, 5}}};
 }
 
+Party Deep(Party party) {
+    party.heroes[2].equipment = kGaldDeep;
+    return party;
+}
+
 const std::vector<Arrival>& Arrivals() {
     static const std::vector<Arrival> arrivals = {
         {900, 0, {{{40, 3, kLeonStart}, {41, 3, kMiraStart}, {42, 3, kGaldStart}}, {{1, 5}}}},
@@ -75,7 +82,7 @@ const std::vector<Arrival>& Arrivals() {
         {910, 2, {{{40, 4, kLeonStart}, {41, 4, kMiraStart}, {42, 4, kGaldStart}}, {{1, 5}}}},
         {911, 3, {{{40, 6, kLeonMine}, {41, 6, kMiraStart}, {42, 6, kGaldStart}}, {{1, 5}}}},
         {912, 12, Hall(10, 10)},
-        {913, 13, Hall(12, 12)},
+        {913, 13, Deep(Hall(12, 12))},
     };
     return arrivals;
 }
@@ -85,7 +92,7 @@ void PrintTo(const Arrival& a, std::ostream* os) { *os << "the party arriving at
 // The party before the dark lord: the whole hall walked, its chests opened.
 constexpr int kBossLeg = static_cast<int>(std::size(kRoute));
 Party AtTheDarkLord() {
-    Party party = Hall(14, 14);
+    Party party = Deep(Hall(14, 14));
     party.heroes[0].equipment = kLeonHero;
     return party;
 }
