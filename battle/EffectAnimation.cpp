@@ -94,7 +94,7 @@ void EffectAnimation::Animate() {
     EffectParticleSystem& s = b.mainEffect;
     caster_ = FindCaster();
     ChoosePreset();
-    ApplyAngleRules();
+    ApplyPreset();
     WrapAngles(s, preset_.particleCount);
     WriteNewPoints();
     if (preset_.drift) PlaceNewPoints();
@@ -120,7 +120,7 @@ void EffectAnimation::ChoosePreset() {
     preset_ = ChooseEffectPreset(in);
 }
 
-void EffectAnimation::ApplyAngleRules() {
+void EffectAnimation::ApplyPreset() {
     g_effectBlendMode = preset_.blendMode;
     EffectParticleSystem& s = battleScene_->mainEffect;
     for (int p = 0; p < preset_.particleCount; ++p)

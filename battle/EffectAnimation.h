@@ -50,7 +50,8 @@ private:
 
     // The motion (EffectAnimation.cpp).
     void ChoosePreset();
-    void ApplyAngleRules();
+    // The preset's blend mode, and its angle rules on its particles.
+    void ApplyPreset();
     void WrapAngles(EffectParticleSystem& s, int particles);
     void WriteNewPoints();
     bool MoveProjectile();
