@@ -117,7 +117,6 @@ protected:
 TEST_F(EffectProgram, FireOnAFoeAndAHerbOnAMemberPlayWhereTheyAreAimed) {
     StartEncounter();
     if (HasFatalFailure()) return;
-    DataTables& data = g_game->mapScene->dataTables;
 
     // Through the command window: the first member's magic on the first foe, the second's
     // herb on the member the target cursor starts on, the third guards.
