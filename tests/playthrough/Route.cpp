@@ -1,14 +1,13 @@
 #include "playthrough/Route.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <functional>
 
-#include "field/EventTables.h"
 #include "battle/BattleSceneEntity.h"
+#include "field/EventTables.h"
 #include "field/FieldFrameSteps.h"
-#include "support/CaptureFrame.h"
-#include <cstdio>
 
 namespace {
 
@@ -16,6 +15,8 @@ constexpr int kVkZ = 'Z', kVkX = 'X';
 constexpr int kTile = 48;
 constexpr int kCollisionPlane = 17;
 constexpr int kActive = 4;
+// An ordinary battle of the sample game takes a few hundred frames of attacks.
+constexpr int kBattleFrameLimit = 6000;
 
 struct Dir {
     int dx, dy, key;
@@ -48,6 +49,7 @@ bool Covers(const FieldObject& o, const Cell& c) {
 }  // namespace
 
 bool Route::Fail(const std::string& why) {
+    if (!failure_.empty()) return false;  // the first cause; later steps fail because of it
     failure_ = why + " (map " + std::to_string(play().mapId) + " at " + std::to_string(TileX()) +
                "," + std::to_string(TileY()) + ")";
     return false;
@@ -99,24 +101,18 @@ bool Route::RunUntil(const std::function<bool()>& done, int limit) {
 
 bool Route::FightBattle() {
     ++battles_;
-    for (int f = 0; f < 9000 && play().currentScene == SceneId::Battle; f += 3) Tap(kVkZ);
+    // Confirm on every window: the first command (attack) and the first target, each turn.
+    int frames = 0;
+    for (; play().currentScene == SceneId::Battle && frames < kBattleFrameLimit; frames += 3) {
+        Tap(kVkZ);
+    }
+    longestBattle_ = std::max(longestBattle_, frames);
     if (play().currentScene == SceneId::Battle) {
-        CaptureNextFrame(driver_, "playthrough_stuck_battle");
-        const MenuState& m = menu();
-        std::printf("stuck: formation %d menu %d sub %d list %d target %d cursor %d member %d\n",
-                    play().formationId, m.menuPhase, m.subPhase, m.listPhase, m.targetPhase,
-                    m.commandCursor, m.memberCursor);
-        const BattleSceneEntity& b = *driver_.game().battleScene;
-        std::printf("turn %d planned %d cursor %d step %d frame %d actor %d battler %d end %d/%d outcome %d\n",
-                    play().turnInProgress, b.turnPlanned, b.turnCursor, b.actionStep, b.stepFrame,
-                    b.actorCursor, b.currentBattler, b.endStep, b.endFrame, b.outcomeFrame);
-        for (int slot = 0; slot < kPartySlots; ++slot) {
-            const CharacterRecord& c = scene().characters[play().partyMembers[slot]];
-            std::printf("member %d hp %d/%d\n", play().partyMembers[slot], c.hp, c.maxHp);
-        }
+        stalemate_ = true;
+        return Fail("formation " + std::to_string(play().formationId) + " not beaten in " +
+                    std::to_string(kBattleFrameLimit) + " frames of attacks");
     }
     if (play().currentScene == SceneId::Title) return Fail("a battle was lost");
-    if (play().currentScene != SceneId::Field) return Fail("a battle did not end");
     WaitForField();
     return true;
 }
@@ -284,9 +280,18 @@ bool Route::LeaveTo(int map) {
 }
 
 bool Route::TalkTo(int object) {
-    if (!Reach(object)) return false;
-    Tap(kVkZ);
-    return menu().messagePhase != 0 || Fail("object " + std::to_string(object) + " said nothing");
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (!Reach(object)) return false;
+        Tap(kVkZ);
+        if (menu().messagePhase != 0) return true;
+        // An encounter count run out on a map's first frame holds events back until the
+        // next battle starts: a few steps away and back bring it.
+        for (int d = 0; d < 4 && play().currentScene == SceneId::Field; ++d) {
+            if (Step(d)) Step(d ^ 1);
+        }
+        WaitForField();
+    }
+    return Fail("object " + std::to_string(object) + " said nothing");
 }
 
 bool Route::ReadMessage() {

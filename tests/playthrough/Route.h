@@ -43,6 +43,9 @@ public:
     // What went wrong, for the test's message.
     const std::string& failure() const { return failure_; }
     int battles() const { return battles_; }
+    // A battle was met whose foes the party's attacks do not wear down.
+    bool stalemate() const { return stalemate_; }
+    int longestBattle() const { return longestBattle_; }
 
 private:
     // One tile step in a direction (0 up, 1 down, 2 left, 3 right); false when blocked.
@@ -57,4 +60,6 @@ private:
     FrameDriver& driver_;
     std::string failure_;
     int battles_ = 0;
+    bool stalemate_ = false;
+    int longestBattle_ = 0;
 };

@@ -8,7 +8,7 @@
 
 #include "engine/render/CReSur.h"
 #include "field/EventTables.h"
-#include "field/FieldFrameSteps.h"
+#include "playthrough/Route.h"
 #include "state/MapSceneEntity.h"
 #include "support/CaptureFrame.h"
 #include "support/FrameDriver.h"
@@ -29,13 +29,8 @@ protected:
         return driver.RunUntil(done, limit);
     }
     void StartNewGame() {
-        ASSERT_TRUE(driver.Start());
-        ASSERT_TRUE(
-            RunUntil([&] { return play().textureLoadPending == 0 && menu().subPhase == 4; }, 600));
-        driver.Press(kVkZ, 3);
-        ASSERT_TRUE(RunUntil([&] { return play().currentScene == SceneId::Field; }, 600));
-        ASSERT_TRUE(RunUntil([&] { return play().fadeLevel == 0; }, 200));
-        driver.RunFrames(2);  // the fade-in's requests are cleared at the step after 0
+        Route route(driver);
+        ASSERT_TRUE(route.StartNewGame()) << route.failure();
     }
     void Tap(int key) {
         driver.Press(key, 1);
