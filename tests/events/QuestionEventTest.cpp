@@ -180,6 +180,10 @@ TEST_F(QuestionEvent, AShopLeftThroughTheTitleStartsAfreshInTheNextGame) {
     ReadMessage();
     FinishMessage();
     ASSERT_EQ(play().shopOpen, 1);
+    play().fadeLevel = 250;
+    CMenuVuDX().ResetGame(0);
+    EXPECT_EQ(play().shopOpen, 1) << "nothing is reset before the fade is full";
+    EXPECT_EQ(play().mapId, 904);
     play().fadeLevel = 255;
     CMenuVuDX().ResetGame(0);
     ASSERT_EQ(play().currentScene, SceneId::Title);

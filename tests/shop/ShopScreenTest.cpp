@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/System.h"
 #include "engine/render/CReSur.h"
 #include "field/EventTables.h"
 #include "playthrough/Route.h"
@@ -131,6 +132,8 @@ TEST_F(ShopScreen, TheCardFadesInHoldsFadesOutAndTheTitleFollowsAt364) {
     EXPECT_EQ(fades[232], 255);
     EXPECT_EQ(fades[362], 255);
     EXPECT_EQ(play().currentScene, SceneId::Title);
+    EXPECT_EQ(driver.game().system->runtime.currentMusic.load(), 0) << "the title's track, no restart";
+    EXPECT_EQ(driver.game().system->runtime.musicRestart, 0);
     EXPECT_EQ(play().fadeInRequest, 1);
     EXPECT_EQ(play().fadeLevel, 255);
     EXPECT_TRUE(RunUntil([&] { return play().fadeLevel == 0; }, 80)) << "the title fades in";
