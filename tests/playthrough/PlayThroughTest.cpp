@@ -141,6 +141,9 @@ TEST_F(PlayThrough, FromTheTitleToThePictureCardAndBack) {
     ASSERT_TRUE(driver.RunUntil([&] { return play().currentScene == SceneId::Card; }, 200));
     ASSERT_TRUE(driver.RunUntil([&] { return play().fadeLevel == 0; }, 100));
     const std::vector<uint8_t> card = CaptureNextFrame(driver, "playthrough_card");
+    // The card's sky: its top rows are blue, not the field and not the fade's black.
+    const uint8_t* sky = &card[(static_cast<size_t>(10) * 1280 + 640) * 4];
+    EXPECT_GT(sky[2], sky[0] + 40) << "the picture card is on screen";
     ASSERT_TRUE(driver.RunUntil([&] { return play().currentScene == SceneId::Title; }, 400));
     ASSERT_TRUE(driver.RunUntil([&] { return menu().subPhase == 4; }, 400));
     EXPECT_EQ(play().eventFlags[kBossFlag], 0) << "a fresh game state";

@@ -117,7 +117,8 @@ TEST_F(ShopScreen, TheCardFadesInHoldsFadesOutAndTheTitleFollowsAt364) {
         }
         if (frames == 100) {
             const std::vector<uint8_t> shot = CaptureNextFrame(driver, "card");
-            EXPECT_GT(WhitePixels(shot), 0);
+            const uint8_t* sky = &shot[(static_cast<size_t>(10) * 1280 + 640) * 4];
+            EXPECT_GT(sky[2], sky[0] + 40) << "the card's sky is on screen";
         } else {
             driver.RunFrames(1);
         }
