@@ -5,6 +5,9 @@
 
 namespace {
 
+constexpr int kCancelKey = 2;
+constexpr int kMenuKey = 4;
+
 class QuestionEvent : public EventTest {
 protected:
     void SetUp() override {
@@ -226,6 +229,47 @@ TEST_F(QuestionEvent, BossDeclinedAsksAgainLater) {
     CloseWindow();
     Frame(kConfirmKey);
     EXPECT_EQ(play().choicePending, 1);
+}
+
+TEST_F(QuestionEvent, BossDeclinedLeavesTheFieldMenuFreeToOpenAndClose) {
+    play().mapId = 913;
+    Ask(1, 0);
+    CloseWindow();
+    Frames(3);
+    EXPECT_EQ(menu().subPhase, 0);
+    Frame(kMenuKey);
+    for (int k = 0; k < 20 && menu().menuPhase != 4; ++k) Frame();
+    ASSERT_EQ(menu().menuPhase, 4);
+    Frame(kCancelKey);
+    for (int k = 0; k < 40 && menu().menuPhase != 0; ++k) Frame();
+    EXPECT_EQ(menu().menuPhase, 0) << "the field menu closes again";
+}
+
+TEST_F(QuestionEvent, AShopLeftThroughTheTitleStartsAfreshInTheNextGame) {
+    play().mapId = 904;
+    Talker(33);
+    Frame(kConfirmKey);
+    ReadMessage();
+    FinishMessage();
+    ASSERT_EQ(play().shopOpen, 1);
+    play().fadeLevel = 250;
+    CMenuVuDX().ResetGame(0);
+    EXPECT_EQ(play().shopOpen, 1) << "nothing is reset before the fade is full";
+    EXPECT_EQ(play().mapId, 904);
+    play().fadeLevel = 255;
+    CMenuVuDX().ResetGame(0);
+    ASSERT_EQ(play().currentScene, SceneId::Title);
+    // The next game, at the same counter.
+    scene().ResetForNewGame();
+    play().partySize = 0;
+    MakeMap(30, 20, 10, 10);
+    player().facing = 0;
+    play().mapId = 904;
+    Talker(33);
+    Frames(3);
+    EXPECT_EQ(menu().messagePhase, 0);
+    Frame(kConfirmKey);
+    EXPECT_EQ(menu().messagePhase, 1) << "the counter greets again, from the start";
 }
 
 TEST_F(QuestionEvent, ShopGreetsHandsOverItsGoodsAndSaysFarewell) {

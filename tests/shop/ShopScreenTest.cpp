@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/System.h"
 #include "engine/render/CReSur.h"
 #include "field/EventTables.h"
-#include "field/FieldFrameSteps.h"
+#include "playthrough/Route.h"
 #include "state/MapSceneEntity.h"
 #include "support/CaptureFrame.h"
 #include "support/FrameDriver.h"
@@ -29,13 +30,8 @@ protected:
         return driver.RunUntil(done, limit);
     }
     void StartNewGame() {
-        ASSERT_TRUE(driver.Start());
-        ASSERT_TRUE(
-            RunUntil([&] { return play().textureLoadPending == 0 && menu().subPhase == 4; }, 600));
-        driver.Press(kVkZ, 3);
-        ASSERT_TRUE(RunUntil([&] { return play().currentScene == SceneId::Field; }, 600));
-        ASSERT_TRUE(RunUntil([&] { return play().fadeLevel == 0; }, 200));
-        driver.RunFrames(2);  // the fade-in's requests are cleared at the step after 0
+        Route route(driver);
+        ASSERT_TRUE(route.StartNewGame()) << route.failure();
     }
     void Tap(int key) {
         driver.Press(key, 1);
@@ -121,7 +117,8 @@ TEST_F(ShopScreen, TheCardFadesInHoldsFadesOutAndTheTitleFollowsAt364) {
         }
         if (frames == 100) {
             const std::vector<uint8_t> shot = CaptureNextFrame(driver, "card");
-            EXPECT_GT(WhitePixels(shot), 0);
+            const uint8_t* sky = &shot[(static_cast<size_t>(10) * 1280 + 640) * 4];
+            EXPECT_GT(sky[2], sky[0] + 40) << "the card's sky is on screen";
         } else {
             driver.RunFrames(1);
         }
@@ -136,6 +133,8 @@ TEST_F(ShopScreen, TheCardFadesInHoldsFadesOutAndTheTitleFollowsAt364) {
     EXPECT_EQ(fades[232], 255);
     EXPECT_EQ(fades[362], 255);
     EXPECT_EQ(play().currentScene, SceneId::Title);
+    EXPECT_EQ(driver.game().system->runtime.currentMusic.load(), 0) << "the title's track, no restart";
+    EXPECT_EQ(driver.game().system->runtime.musicRestart, 0);
     EXPECT_EQ(play().fadeInRequest, 1);
     EXPECT_EQ(play().fadeLevel, 255);
     EXPECT_TRUE(RunUntil([&] { return play().fadeLevel == 0; }, 80)) << "the title fades in";

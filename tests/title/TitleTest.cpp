@@ -8,6 +8,7 @@
 #include "engine/System.h"
 #include "engine/render/CDx_Gr.h"
 #include "engine/render/CReSur.h"
+#include "field/FieldFrameSteps.h"
 #include "state/MapSceneEntity.h"
 #include "support/FrameDriver.h"
 #include "support/CaptureFrame.h"
@@ -118,6 +119,7 @@ TEST_F(Title, NewGameEntersMap901AtItsStartingTile) {
     EXPECT_EQ(play().fadeOutRequest, 0);
     EXPECT_EQ(menu().subPhase, 0);
     EXPECT_EQ(play().partyMembers[0], 40);
+    EXPECT_TRUE(field::AtRest(scene().fieldObjects[0])) << "the leader takes keys at once";
     EXPECT_TRUE(driver.boxes().empty()) << driver.boxes().front();
 }
 
@@ -155,6 +157,7 @@ TEST_F(Title, ContinueRestoresACraftedSave) {
     EXPECT_EQ(scene().fieldObjects[0].worldX, 19 * 48);
     EXPECT_EQ(scene().fieldObjects[0].worldY, 26 * 48);
     EXPECT_EQ(play().gold, 999999);
+    EXPECT_TRUE(field::AtRest(scene().fieldObjects[0])) << "the leader takes keys at once";
     EXPECT_GT(play().fadeLevel, 200);
     EXPECT_EQ(play().fadeInRequest, 1);
     EXPECT_NE(play().mapCells, nullptr);

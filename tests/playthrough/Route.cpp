@@ -1,0 +1,338 @@
+#include "playthrough/Route.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <functional>
+
+#include "battle/BattleSceneEntity.h"
+#include "field/EventTables.h"
+#include "field/FieldFrameSteps.h"
+
+namespace {
+
+constexpr int kVkZ = 'Z', kVkX = 'X';
+constexpr int kTile = 48;
+constexpr int kCollisionPlane = 17;
+constexpr int kActive = 4;
+// An ordinary battle of the sample game takes a few hundred frames of attacks.
+constexpr int kBattleFrameLimit = 6000;
+constexpr int kProgressLook = 1500;
+
+struct Dir {
+    int dx, dy, key;
+};
+constexpr std::array<Dir, 4> kDirs = {{{0, -1, 0x26}, {0, 1, 0x28}, {-1, 0, 0x25}, {1, 0, 0x27}}};
+
+struct Cell {
+    int x, y;
+};
+
+bool IsOneOf(int i, const std::vector<int>& objects) {
+    for (int o : objects) {
+        if (o == i) return true;
+    }
+    return false;
+}
+
+// The cells a straight step enters: the player stands on two cells side by side.
+std::array<Cell, 2> Entered(int x, int y, const Dir& d) {
+    return {{{x + d.dx, y + d.dy}, {x + d.dx + 1, y + d.dy}}};
+}
+
+bool Covers(const FieldObject& o, const Cell& c) {
+    const int x = o.worldX / kTile, y = o.worldY / kTile;
+    const int right = x + (o.worldX % kTile != 0 ? 2 : 1);
+    const int bottom = y + (o.worldY % kTile != 0 ? 1 : 0);
+    return c.x >= x && c.x <= right && c.y >= y && c.y <= bottom;
+}
+
+}  // namespace
+
+bool Route::Fail(const std::string& why) {
+    if (!failure_.empty()) return false;  // the first cause; later steps fail because of it
+    failure_ = why + " (map " + std::to_string(play().mapId) + " at " + std::to_string(TileX()) +
+               "," + std::to_string(TileY()) + ")";
+    return false;
+}
+
+void Route::Tap(int key, int frames) {
+    driver_.Press(key, frames);
+    driver_.RunFrames(frames);
+    driver_.RunFrames(1);
+}
+
+bool Route::StartNewGame() {
+    if (!driver_.Start()) return Fail("the program did not start");
+    if (!driver_.RunUntil([&] { return play().textureLoadPending == 0 && menu().subPhase == kActive; },
+                          600)) {
+        return Fail("the title's window never took keys");
+    }
+    driver_.Press(kVkZ, 3);
+    if (!driver_.RunUntil([&] { return play().currentScene == SceneId::Field; }, 600)) {
+        return Fail("the new game never reached the field");
+    }
+    WaitForField();
+    return play().mapId == 901 || Fail("a new game begins in the village");
+}
+
+// Until the field takes steps again: no fade, no battle, no window, the player at rest.
+void Route::WaitForField() {
+    RunUntil(
+        [&] {
+            return play().currentScene == SceneId::Field && play().fadeLevel == 0 &&
+                   play().fadeInRequest == 0 && play().playerControlEnabled == 1 &&
+                   field::AtRest(scene().fieldObjects[0]) && play().encounterBattlePending == 0 &&
+                   play().doorCounter == 0;
+        },
+        2000);
+}
+
+bool Route::RunUntil(const std::function<bool()>& done, int limit) {
+    for (int f = 0; f < limit; ++f) {
+        if (done()) return true;
+        if (play().currentScene == SceneId::Battle) {
+            if (!FightBattle()) return false;
+            continue;
+        }
+        driver_.RunFrames(1);
+    }
+    return done();
+}
+
+bool Route::FightBattle() {
+    ++battles_;
+    const BattleSceneEntity& battle = *driver_.game().battleScene;
+    const auto foesHp = [&] {
+        int64_t sum = 0;
+        for (const EnemyBattler& e : battle.enemies) sum += e.emptySlot == 0 && e.hp > 0 ? e.hp : 0;
+        return sum;
+    };
+    // Confirm on every window: the first command (attack) and the first target, each turn;
+    // foes that lose nothing between two looks are not being beaten.
+    int frames = 0;
+    int64_t seen = -1;
+    for (; play().currentScene == SceneId::Battle && frames < kBattleFrameLimit; frames += 3) {
+        Tap(kVkZ);
+        if (frames % kProgressLook != 0 || frames == 0) continue;
+        const int64_t now = foesHp();
+        if (seen >= 0 && now >= seen && now > 0) break;
+        seen = now;
+    }
+    longestBattle_ = std::max(longestBattle_, frames);
+    if (play().currentScene == SceneId::Battle) {
+        stalemate_ = true;
+        return Fail("formation " + std::to_string(play().formationId) + " not beaten by " +
+                    std::to_string(frames) + " frames of attacks (foes' HP " +
+                    std::to_string(foesHp()) + ")");
+    }
+    if (play().currentScene == SceneId::Title) return Fail("a battle was lost");
+    WaitForField();
+    return true;
+}
+
+int Route::NextDirection(const std::vector<int>& objects, int& pressAtGoal, bool& atGoal) {
+    MapSceneEntity& s = scene();
+    const PlayState& p = s.playState;
+    const int w = p.mapWidth, h = p.mapHeight;
+    if (p.mapCells == nullptr || w <= 0 || h <= 0) return -1;
+    const size_t plane = static_cast<size_t>(w) * h;
+    // Cells that stop the player: the collision plane's 1 and every solid object's cells;
+    // places kept off: other triggers' tiles (and beside a push trigger), which would fire.
+    std::vector<uint8_t> solid(plane, 0), avoid(plane, 0);
+    for (size_t k = 0; k < plane; ++k) solid[k] = p.mapCells[kCollisionPlane * plane + k] == 1;
+    const auto mark = [&](std::vector<uint8_t>& grid, int x, int y) {
+        if (x >= 0 && y >= 0 && x < w && y < h) grid[static_cast<size_t>(y) * w + x] = 1;
+    };
+    for (int i = 1; i < kFieldObjectCount; ++i) {
+        const FieldObject& o = s.fieldObjects[i];
+        const int kind = events::PhaseInForce(s, i).triggerKind;
+        const int x = o.worldX / kTile, y = o.worldY / kTile;
+        if (kind <= 0) {
+            const int right = x + (o.worldX % kTile != 0 ? 2 : 1);
+            const int bottom = y + (o.worldY % kTile != 0 ? 1 : 0);
+            for (int cy = y; cy <= bottom; ++cy) {
+                for (int cx = x; cx <= right; ++cx) mark(solid, cx, cy);
+            }
+        } else if (kind <= 5 && !IsOneOf(i, objects) && o.absent == 0) {
+            mark(avoid, x, y);
+            if (kind > 1) {
+                for (const Dir& d : kDirs) mark(avoid, x + d.dx, y + d.dy);
+            }
+        }
+    }
+    const auto blocks = [&](const Cell& c) {
+        if (c.x < 0 || c.y < 0 || c.x >= w || c.y >= h) return true;
+        return solid[static_cast<size_t>(c.y) * w + c.x] != 0;
+    };
+    const auto forbidden = [&](int x, int y) { return avoid[static_cast<size_t>(y) * w + x] != 0; };
+    // Whether standing on (x, y) touches one of the objects, and which key to press there.
+    const auto touches = [&](int object, int x, int y, int& press) {
+        const FieldObject& target = s.fieldObjects[object];
+        const int kind = events::PhaseInForce(s, object).triggerKind;
+        const int ox = target.worldX / kTile, oy = target.worldY / kTile;
+        press = -1;
+        switch (kind) {
+            case 1:
+                return x == ox && y == oy;
+            case 2:
+                press = 0;
+                return x == ox && y == oy + 1;
+            case 3:
+                press = 1;
+                return x == ox && y == oy - 1;
+            case 4:
+                press = 2;
+                return x == ox + 1 && y == oy;
+            case 5:
+                press = 3;
+                return x == ox - 1 && y == oy;
+            default:
+                for (int d = 0; d < 4; ++d) {
+                    for (const Cell& c : Entered(x, y, kDirs[d])) {
+                        if (Covers(target, c)) {
+                            press = d;
+                            return true;
+                        }
+                    }
+                }
+                return false;
+        }
+    };
+    const auto goal = [&](int x, int y, int& press) {
+        for (int object : objects) {
+            if (touches(object, x, y, press)) return true;
+        }
+        return false;
+    };
+    const int sx = TileX(), sy = TileY();
+    std::vector<int> first(plane, -2);
+    std::deque<Cell> queue;
+    first[static_cast<size_t>(sy) * w + sx] = -1;
+    queue.push_back({sx, sy});
+    while (!queue.empty()) {
+        const Cell c = queue.front();
+        queue.pop_front();
+        const int from = first[static_cast<size_t>(c.y) * w + c.x];
+        if (goal(c.x, c.y, pressAtGoal)) {
+            atGoal = from == -1;
+            return from;
+        }
+        for (int d = 0; d < 4; ++d) {
+            const int nx = c.x + kDirs[d].dx, ny = c.y + kDirs[d].dy;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+            if (first[static_cast<size_t>(ny) * w + nx] != -2) continue;
+            const std::array<Cell, 2> cells = Entered(c.x, c.y, kDirs[d]);
+            if (blocks(cells[0]) || blocks(cells[1]) || forbidden(nx, ny)) continue;
+            first[static_cast<size_t>(ny) * w + nx] = from == -1 ? d : from;
+            queue.push_back({nx, ny});
+        }
+    }
+    return -1;
+}
+
+bool Route::Step(int direction) {
+    const int x = TileX(), y = TileY();
+    driver_.Press(kDirs[direction].key, 1);
+    driver_.Press(kVkX, 1);  // running
+    driver_.RunFrames(1);
+    RunUntil([&] { return field::AtRest(scene().fieldObjects[0]); }, 60);
+    return TileX() != x || TileY() != y;
+}
+
+bool Route::Reach(int object) { return Reach(std::vector<int>{object}); }
+
+bool Route::Reach(const std::vector<int>& objects) {
+    const int map = play().mapId;
+    const int object = objects.front();
+    const auto touched = [&] {
+        return IsOneOf(scene().dataTables.messageTextState.touchedObject, objects);
+    };
+    for (int k = 0; k < 800; ++k) {
+        WaitForField();
+        if (play().mapId != map || play().currentScene != SceneId::Field) return true;
+        if (touched() && play().playerTouched == 1) return true;
+        int press = -1;
+        bool atGoal = false;
+        const int d = NextDirection(objects, press, atGoal);
+        if (atGoal) {
+            if (press < 0) return true;
+            Step(press);  // the push or the bump
+            driver_.RunFrames(2);
+            if (touched() || play().mapId != map ||
+                play().doorCounter > 0 || play().fadeOutRequest != 0) {
+                return true;
+            }
+            continue;
+        }
+        if (d < 0) {
+            driver_.RunFrames(8);  // someone in the way: they move on
+            continue;
+        }
+        Step(d);
+    }
+    return Fail("object " + std::to_string(object) + " was never reached");
+}
+
+bool Route::LeaveTo(int map) {
+    // The exit's objects or the door that lead there from this map.
+    std::vector<int> objects;
+    for (const events::Exit& e : events::Exits()) {
+        if (e.map != play().mapId || e.destination != map) continue;
+        for (int i = e.first; i <= e.last; ++i) objects.push_back(i);
+    }
+    for (const events::Door& d : events::Doors()) {
+        if (d.map == play().mapId && d.destination == map) objects.push_back(d.object);
+    }
+    if (objects.empty()) return Fail("no way to " + std::to_string(map));
+    if (!Reach(objects)) return false;
+    if (!RunUntil([&] { return play().mapId == map; }, 600)) {
+        return Fail("no arrival at " + std::to_string(map));
+    }
+    WaitForField();
+    return true;
+}
+
+bool Route::TalkTo(int object) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (!Reach(object)) return false;
+        Tap(kVkZ);
+        if (menu().messagePhase != 0) return true;
+        // An encounter count run out on a map's first frame holds events back until the
+        // next battle starts: a few steps away and back bring it.
+        for (int d = 0; d < 4 && play().currentScene == SceneId::Field; ++d) {
+            if (Step(d)) Step(d ^ 1);
+        }
+        WaitForField();
+    }
+    return Fail("object " + std::to_string(object) + " said nothing");
+}
+
+bool Route::ReadMessage() {
+    const MessageTextState& t = scene().dataTables.messageTextState;
+    for (int f = 0; f < 3000; ++f) {
+        const int phase = menu().messagePhase;
+        if (phase == 0 || phase == -1) return true;
+        if (play().choicePending != 0 && menu().subPhase == kActive) return false;
+        if (phase == kActive && t.pageComplete == 1 && play().choicePending == 0) {
+            Tap(kVkZ);
+            continue;
+        }
+        if (phase == kActive && t.pageComplete == 1 && t.pagesLeft != 1) {
+            Tap(kVkZ);
+            continue;
+        }
+        if (play().currentScene != SceneId::Field) return true;
+        driver_.RunFrames(1);
+    }
+    return Fail("a message never closed");
+}
+
+bool Route::Answer(int row) {
+    if (!driver_.RunUntil([&] { return menu().subPhase == kActive; }, 600)) {
+        return Fail("the question's rows never took keys");
+    }
+    if (row == 1) Tap(0x28);
+    Tap(kVkZ);
+    return true;
+}

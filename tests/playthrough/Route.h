@@ -1,0 +1,65 @@
+// A player for the scripted play-through: walks to a tile or an object by the shortest way
+// the map's collision allows, talks, answers questions, reads messages and fights battles,
+// all with keys pressed through the frame driver.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "state/MapSceneEntity.h"
+#include "support/FrameDriver.h"
+
+class Route {
+public:
+    explicit Route(FrameDriver& driver) : driver_(driver) {}
+
+    MapSceneEntity& scene() { return *driver_.game().mapScene; }
+    PlayState& play() { return scene().playState; }
+    MenuState& menu() { return scene().menuState; }
+    int TileX() { return scene().fieldObjects[0].worldX / 48; }
+    int TileY() { return scene().fieldObjects[0].worldY / 48; }
+
+    // From the title's first frame: new game, on the field with the fade-in done.
+    bool StartNewGame();
+    // Walks until object i is touched (stepped on, pushed or faced); a warp it starts is
+    // followed to the next map with its fade-in done. Battles met on the way are fought.
+    bool Reach(int object);
+    // The same for the first of several objects touched.
+    bool Reach(const std::vector<int>& objects);
+    // Through the exit or door of this map that leads to `map`.
+    bool LeaveTo(int map);
+    // Faces object i and presses confirm; its message (or question) opens.
+    bool TalkTo(int object);
+    // Confirm on each complete page until the message window has closed; false on a
+    // question's rows (they wait for Answer).
+    bool ReadMessage();
+    // The question's rows: row 0 the upper, 1 the lower (yes).
+    bool Answer(int row);
+    // Attack with every member each turn until the battle has ended and the field is back.
+    bool FightBattle();
+    // Frames until `done`, fighting any battle that starts meanwhile.
+    bool RunUntil(const std::function<bool()>& done, int limit);
+
+    // What went wrong, for the test's message.
+    const std::string& failure() const { return failure_; }
+    int battles() const { return battles_; }
+    // A battle was met whose foes the party's attacks do not wear down.
+    bool stalemate() const { return stalemate_; }
+    int longestBattle() const { return longestBattle_; }
+
+private:
+    // One tile step in a direction (0 up, 1 down, 2 left, 3 right); false when blocked.
+    bool Step(int direction);
+    void Tap(int key, int frames = 1);
+    void WaitForField();
+    bool Fail(const std::string& why);
+    // The next direction of a shortest way from the player's tile to a tile that touches
+    // object i (and the direction to press there); -1 when none.
+    int NextDirection(const std::vector<int>& objects, int& pressAtGoal, bool& atGoal);
+
+    FrameDriver& driver_;
+    std::string failure_;
+    int battles_ = 0;
+    bool stalemate_ = false;
+    int longestBattle_ = 0;
+};
