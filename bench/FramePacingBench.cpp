@@ -4,12 +4,13 @@
 // kernel counts it, in percent of one core (the software rasteriser's own threads are not in
 // it). The same number of field frames is then run back to back on the fake clock, which
 // waits for nothing: that is the frames' own work (scene and drawing), and the rest of the
-// main thread's time is the wait's.
+// main thread's time is the wait's. The wait alone, without the program, is measured too.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "ThreadCpu.h"
+#include "engine/FramePacer.h"
 #include "engine/Game.h"
 #include "platform/Clock.h"
 #include "state/MapSceneEntity.h"
@@ -74,6 +75,36 @@ void BM_FieldFrameWait(benchmark::State& state) {
         state.counters["wait_cpu_percent"] = 100.0 * (cpu - work) / wall;
     }
 }
+// The main loop's pacing steps alone for 10 s (frame start, wait, pattern of the sample
+// settings, the closing Sleep(0)): what the wait costs with no frame work at all.
+void BM_FrameWaitAlone(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    platform::Clock& clock = platform::SystemClock();
+    const auto mode = static_cast<TimingMode>(state.range(0));
+    for (auto _ : state) {
+        FramePacer pacer(clock, static_cast<uint32_t>(clock.PerformanceFrequency()) / 60u);
+        const double cpuStart = bench::ThisThreadCpuSeconds();
+        const Clock::time_point start = Clock::now();
+        int frames = 0;
+        for (; Clock::now() - start < std::chrono::seconds(10); ++frames) {
+            pacer.BeginFrame(mode);
+            pacer.WaitForFrameEnd(mode, true);
+            pacer.AdvancePattern(FramePattern::Cycle3);
+            clock.Sleep(0);
+        }
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        const double cpu = bench::ThisThreadCpuSeconds() - cpuStart;
+        state.counters["fps"] = frames / wall;
+        state.counters["main_cpu_percent"] = 100.0 * cpu / wall;
+    }
+}
+BENCHMARK(BM_FrameWaitAlone)
+    ->ArgName("timing_mode")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
 BENCHMARK(BM_FieldFrameWait)
     ->ArgName("timing_mode")
     ->Arg(0)

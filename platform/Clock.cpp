@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint64_t kNsPerMs = 1000000ull;
 // What a near sleep leaves to the caller's yield or spin beyond the lateness seen.
-constexpr uint64_t kGuardNs = 500000ull;
+constexpr uint64_t kGuardNs = 250000ull;
 // A stalled machine does not turn the near sleep off for long.
 constexpr uint64_t kMaxLatenessNs = 2 * kNsPerMs;
 
@@ -47,7 +47,8 @@ public:
 
 private:
     // Sleeps until the guard and the recent lateness before `deadline` (on the counter),
-    // then measures how late the sleep woke: it rises at once, it falls slowly.
+    // then measures how late the sleep woke: the estimate rises quickly and falls slowly, so
+    // that it stays above nearly every wake-up without one stall holding it up.
     void SleepBefore(uint64_t deadline) {
         const uint64_t margin = kGuardNs + lateness_;
         if (deadline <= PerformanceCounter() + margin) return;
@@ -58,7 +59,8 @@ private:
         }
         const uint64_t now = PerformanceCounter();
         const uint64_t late = now > wake ? now - wake : 0;
-        lateness_ = late > lateness_ ? late : lateness_ - (lateness_ - late) / 16;
+        lateness_ = late > lateness_ ? lateness_ + (late - lateness_) / 4
+                                     : lateness_ - (lateness_ - late) / 32;
         lateness_ = std::min(lateness_, kMaxLatenessNs);
     }
 

@@ -218,10 +218,7 @@ std::FILE* OpenStream(std::u16string_view gamePath, const char* mode) {
     std::string host;
     const bool writing = mode[0] == 'w' || mode[0] == 'a';
     if (const MemoryFile* memory = writing ? nullptr : FindMemoryFile(gamePath)) {
-        // An empty file still needs a buffer to stand on.
-        static uint8_t empty[1];
-        void* bytes = memory->size > 0 ? const_cast<uint8_t*>(memory->data) : empty;
-        return fmemopen(bytes, memory->size, "rb");
+        return OpenMemoryStream(*memory);
     }
     if (!ResolveHostPath(gamePath, host, !writing)) return nullptr;
     if (IsDirectory(host)) return nullptr;

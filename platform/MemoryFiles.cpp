@@ -1,5 +1,11 @@
 #include "platform/MemoryFiles.h"
 
+#include <stdio.h>
+#include <sys/types.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +29,48 @@ std::vector<std::pair<std::u16string, MemoryFile>>& Served() {
     return served;
 }
 
+struct StreamPosition {
+    MemoryFile file;
+    off64_t at;
+};
+
+ssize_t ReadStream(void* cookie, char* buffer, size_t size) {
+    auto& s = *static_cast<StreamPosition*>(cookie);
+    const auto end = static_cast<off64_t>(s.file.size);
+    const size_t n = s.at < end ? std::min(size, static_cast<size_t>(end - s.at)) : 0;
+    if (n > 0) std::memcpy(buffer, s.file.data + s.at, n);
+    s.at += static_cast<off64_t>(n);
+    return static_cast<ssize_t>(n);
+}
+
+int SeekStream(void* cookie, off64_t* offset, int whence) {
+    auto& s = *static_cast<StreamPosition*>(cookie);
+    const off64_t base = whence == SEEK_SET   ? 0
+                         : whence == SEEK_CUR ? s.at
+                                              : static_cast<off64_t>(s.file.size);
+    if (base + *offset < 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    s.at = base + *offset;
+    *offset = s.at;
+    return 0;
+}
+
+int CloseStream(void* cookie) {
+    delete static_cast<StreamPosition*>(cookie);
+    return 0;
+}
+
 }  // namespace
+
+std::FILE* OpenMemoryStream(const MemoryFile& file) {
+    auto* position = new StreamPosition{file, 0};
+    std::FILE* stream =
+        fopencookie(position, "rb", cookie_io_functions_t{ReadStream, nullptr, SeekStream, CloseStream});
+    if (stream == nullptr) delete position;
+    return stream;
+}
 
 void ServeFromMemory(std::u16string_view gamePath, const void* data, size_t size) {
     const MemoryFile file = {static_cast<const uint8_t*>(data), size};

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 namespace platform {
@@ -21,5 +22,8 @@ void ServeFromMemory(std::u16string_view gamePath, const void* data, size_t size
 void StopServingFromMemory();
 // The bytes served for a game path; null when it is not served from memory.
 const MemoryFile* FindMemoryFile(std::u16string_view gamePath);
+// A read-only C stream over served bytes that seeks as a disk file does (past the end too,
+// where reads find nothing), so that a decoder sees what it would see on the disk.
+std::FILE* OpenMemoryStream(const MemoryFile& file);
 
 }  // namespace platform
