@@ -81,11 +81,11 @@ void CMenuVuDX::MoveEquipmentCursors() {
     if (!WindowPresent(menu.targetPhase)) return;
     const int row = StepKeyRepeat(counters[fieldmenu::kTargetRepeat], repeatB, keys.up, keys.down,
                                   keys.confirm);
-    fieldmenu::StepListRow(kEquipmentList, menu.targetCursor, play.itemListScroll, row);
+    fieldmenu::StepListRow(menu.targetCursor, play.itemListScroll, row, kEquipmentList);
     const int column = StepKeyRepeat(counters[fieldmenu::kEquipColumnRepeat], repeatA, keys.left,
                                      keys.right, keys.confirm);
     if (keys.page) {
-        fieldmenu::JumpListPage(kEquipmentList, play.itemListScroll, column);
+        fieldmenu::JumpListPage(play.itemListScroll, column, kEquipmentList);
     } else {
         menu.targetAll = WrapCursor(menu.targetAll, column, fieldmenu::kListColumns);
     }

@@ -7,18 +7,16 @@
 
 using fieldmenu::ConfirmHeld;
 using fieldmenu::IsCommand;
+using fieldmenu::kColumnRepeat;
+using fieldmenu::kCommandRepeat;
+using fieldmenu::kMemberRepeat;
+using fieldmenu::kRowRepeat;
 using fieldmenu::Phase;
 
 namespace {
 
 // The member cursor was placed on the earliest present slot in this opening.
 bool g_subCursorPlaced = false;
-
-// The field menu's entries of MenuState.repeatCounters.
-constexpr int kCommandRepeat = 0;
-constexpr int kMemberRepeat = 1;
-constexpr int kRowRepeat = 2;
-constexpr int kColumnRepeat = 8;
 
 constexpr int kCommandCount = 9;
 constexpr int kSaveRows = 8;

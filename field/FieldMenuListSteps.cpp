@@ -35,35 +35,4 @@ bool StepConfirmCancelWindow(int32_t& phase, int32_t& openCounter, const MenuKey
     return false;
 }
 
-void StepListRow(const ScrolledList& list, int32_t& row, int32_t& scroll, int step) {
-    const int shown = list.rows * kListColumns;
-    if (step < 0) {
-        if (row > 0) {
-            --row;
-        } else if (scroll == 0) {
-            scroll = list.length - shown;
-            row = list.rows - 1;
-        } else if (scroll > 2) {
-            scroll -= kListColumns;
-        }
-    } else if (step > 0) {
-        if (row < list.rows - 1) {
-            ++row;
-        } else if (list.length - scroll < shown + 1) {
-            scroll = 0;
-            row = 0;
-        } else {
-            scroll += kListColumns;
-        }
-    }
-}
-
-void JumpListPage(const ScrolledList& list, int32_t& scroll, int step) {
-    if (step < 0) {
-        scroll = scroll < list.page ? 0 : scroll - list.page;
-    } else if (step > 0) {
-        scroll = scroll < list.pageEnd - list.page ? scroll + list.page : list.pageEnd;
-    }
-}
-
 }  // namespace fieldmenu

@@ -10,7 +10,6 @@ namespace fieldmenu {
 
 inline constexpr ScrolledList kItemList{29, 303, 87, 216};
 inline constexpr ScrolledList kMagicList{29, 120, 87, 33};
-inline constexpr int kListColumns = 3;
 inline constexpr int kListShown = 87;
 
 // The inventory entry under the list cursor.

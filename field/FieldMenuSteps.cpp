@@ -9,8 +9,6 @@ namespace {
 
 constexpr int32_t Value(WindowPhase phase) { return static_cast<int32_t>(phase); }
 
-constexpr int kColumns = 3;
-
 }  // namespace
 
 WindowStep StepSubWindow(int32_t& phase, int32_t& openCounter, const WindowKeys& keys,
@@ -37,7 +35,7 @@ WindowStep StepSubWindow(int32_t& phase, int32_t& openCounter, const WindowKeys&
 }
 
 void StepListRow(int32_t& row, int32_t& scroll, int step, const ScrolledList& list) {
-    const int shown = kColumns * list.rows;
+    const int shown = kListColumns * list.rows;
     if (step < 0) {
         if (row > 0) {
             --row;
@@ -45,7 +43,7 @@ void StepListRow(int32_t& row, int32_t& scroll, int step, const ScrolledList& li
             scroll = list.length - shown;
             row = list.rows - 1;
         } else if (scroll > 2) {
-            scroll -= kColumns;
+            scroll -= kListColumns;
         }
     } else if (step > 0) {
         if (row < list.rows - 1) {
@@ -54,7 +52,7 @@ void StepListRow(int32_t& row, int32_t& scroll, int step, const ScrolledList& li
             scroll = 0;
             row = 0;
         } else {
-            scroll += kColumns;
+            scroll += kListColumns;
         }
     }
 }
@@ -63,7 +61,7 @@ void JumpListPage(int32_t& scroll, int step, const ScrolledList& list) {
     if (step < 0) {
         scroll = scroll < list.page ? 0 : scroll - list.page;
     } else if (step > 0) {
-        scroll = scroll < list.rightStop - list.page ? scroll + list.page : list.rightStop;
+        scroll = scroll < list.pageEnd - list.page ? scroll + list.page : list.pageEnd;
     }
 }
 

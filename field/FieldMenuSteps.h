@@ -47,13 +47,15 @@ enum class WindowStep {
 
 WindowStep StepSubWindow(int32_t& phase, int32_t& openCounter, const WindowKeys& keys, CXa2& audio);
 
+inline constexpr int kListColumns = 3;
+
 // A long list of three columns: `rows` visible rows over `length` entries, scrolled by rows
-// of three; a page jump moves by `page` entries and to the right stops at `rightStop`.
+// of three; a page jump moves by `page` entries and to the right stops at `pageEnd`.
 struct ScrolledList {
     int rows;
     int length;
     int page;
-    int rightStop;
+    int pageEnd;
 };
 
 // Up (-1) or Down (+1) on the row cursor: past the top or bottom the list scrolls, and
