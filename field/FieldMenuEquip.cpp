@@ -4,8 +4,8 @@
 #include "field/CMenuVuDX.h"
 #include "field/EventMachinery.h"
 #include "field/FieldMenuEquipParts.h"
-#include "field/FieldMenuListSteps.h"
 #include "field/FieldMenuParts.h"
+#include "field/FieldMenuSteps.h"
 #include "state/InventoryEntries.h"
 
 using fieldmenu::IsCommand;
@@ -60,16 +60,15 @@ void CMenuVuDX::StepEquipmentListWindow() {
         !fieldmenu::SlotPresent(mapScene_->playState, menu.memberCursor)) {
         return;
     }
-    const fieldmenu::MenuKeys keys = fieldmenu::ReadMenuKeys(system_->input);
-    fieldmenu::StepConfirmCancelWindow(menu.targetPhase, menu.targetOpen, keys, keys.cancel,
-                                       *audio_);
+    fieldmenu::StepSubWindow(menu.targetPhase, menu.targetOpen,
+                             fieldmenu::ConfirmCancelKeys(system_->input), *audio_);
 }
 
 void CMenuVuDX::MoveEquipmentCursors() {
     MenuState& menu = mapScene_->menuState;
     PlayState& play = mapScene_->playState;
     if (!fieldmenu::SlotPresent(play, menu.memberCursor)) return;
-    const fieldmenu::MenuKeys keys = fieldmenu::ReadMenuKeys(system_->input);
+    const fieldmenu::CursorKeys keys = fieldmenu::ReadCursorKeys(system_->input);
     int32_t* counters = menu.repeatCounters;
     bool& repeatA = KeyRepeatFlag(KeyRepeatGroup::A);
     bool& repeatB = KeyRepeatFlag(KeyRepeatGroup::B);

@@ -6,8 +6,8 @@
 #include "engine/render/TextureSlot.h"
 #include "field/CMenuVuDX.h"
 #include "field/FieldMenuEquipParts.h"
-#include "field/FieldMenuListSteps.h"
 #include "field/FieldMenuParts.h"
+#include "field/FieldMenuSteps.h"
 #include "field/FieldMenuText.h"
 #include "state/CharacterStats.h"
 

@@ -195,12 +195,8 @@ void CMenuVuDX::StepFieldMemberWindow() {
 void CMenuVuDX::MoveFieldMenuCursors() {
     MenuState& menu = mapScene_->menuState;
     const PlayState& play = mapScene_->playState;
-    const InputState& input = system_->input;
-    const bool up = (input.directionBits & DirectionBit::Up) != 0;
-    const bool down = (input.directionBits & DirectionBit::Down) != 0;
-    const bool left = (input.directionBits & DirectionBit::Left) != 0;
-    const bool right = (input.directionBits & DirectionBit::Right) != 0;
-    const bool confirm = ConfirmHeld(input);
+    const fieldmenu::CursorKeys keys = fieldmenu::ReadCursorKeys(system_->input);
+    const auto [up, down, left, right, confirm, cancel, page] = keys;
     bool& repeatA = KeyRepeatFlag(KeyRepeatGroup::A);
     bool& repeatB = KeyRepeatFlag(KeyRepeatGroup::B);
     int32_t* counters = menu.repeatCounters;
@@ -240,6 +236,6 @@ void CMenuVuDX::MoveFieldMenuCursors() {
         MoveSettingsCursors();
     }
     if (IsCommand(menu, FieldMenuCommand::Items) || IsCommand(menu, FieldMenuCommand::Magic)) {
-        MoveItemAndMagicCursors({up, down, left, right, confirm});
+        MoveItemAndMagicCursors(keys);
     }
 }

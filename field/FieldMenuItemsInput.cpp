@@ -7,7 +7,8 @@
 #include "field/FieldMenuParts.h"
 #include "field/FieldMenuSteps.h"
 
-using fieldmenu::ConfirmHeld;
+using fieldmenu::CloseOnConfirmKeys;
+using fieldmenu::ConfirmCancelKeys;
 using fieldmenu::IsCommand;
 using fieldmenu::kActivePhase;
 using fieldmenu::kClosedPhase;
@@ -22,27 +23,6 @@ bool g_targetCursorPlaced = false;
 
 constexpr int kUseChoices = 3;
 constexpr int kDiscardChoices = 2;
-
-bool CancelHeld(const InputState& input) { return (input.buttonBits & ButtonBit::X) != 0; }
-
-// A window opened on Confirm and closed on Cancel.
-WindowKeys ConfirmCancelKeys(const InputState& input) {
-    WindowKeys keys;
-    keys.open = ConfirmHeld(input);
-    keys.close = CancelHeld(input);
-    keys.openKeyHeld = ConfirmHeld(input);
-    keys.closeKeysHeld = ConfirmHeld(input) || CancelHeld(input);
-    return keys;
-}
-
-// A window that only closes, on Confirm.
-WindowKeys CloseOnConfirmKeys(const InputState& input, bool sound) {
-    WindowKeys keys = ConfirmCancelKeys(input);
-    keys.open = false;
-    keys.close = ConfirmHeld(input);
-    keys.closeSound = sound;
-    return keys;
-}
 
 // The item and magic target window: its cursor starts on the earliest present slot.
 void StepTargetWindow(MenuState& menu, const PlayState& play, const WindowKeys& keys, CXa2& audio) {
@@ -151,7 +131,7 @@ void CMenuVuDX::StepMagicTargetWindow() {
 void CMenuVuDX::MoveItemAndMagicCursors(const fieldmenu::CursorKeys& keys) {
     MenuState& menu = mapScene_->menuState;
     PlayState& play = mapScene_->playState;
-    const auto [up, down, left, right, confirm] = keys;
+    const auto [up, down, left, right, confirm, cancel, page] = keys;
     bool& repeatA = KeyRepeatFlag(KeyRepeatGroup::A);
     bool& repeatB = KeyRepeatFlag(KeyRepeatGroup::B);
     int32_t* counters = menu.repeatCounters;
@@ -189,7 +169,7 @@ void CMenuVuDX::MoveItemAndMagicCursors(const fieldmenu::CursorKeys& keys) {
     fieldmenu::StepListRow(menu.rowCursor, scroll, row, list);
     const int column =
         StepKeyRepeat(counters[fieldmenu::kColumnRepeat], repeatA, left, right, confirm);
-    if ((system_->input.buttonBits & ButtonBit::S) != 0) {
+    if (page) {
         fieldmenu::JumpListPage(scroll, column, list);
     } else {
         menu.columnCursor = WrapCursor(menu.columnCursor, column, fieldmenu::kListColumns);

@@ -1,6 +1,7 @@
 #include "field/FieldMenuSteps.h"
 
 #include "engine/audio/CXa2.h"
+#include "engine/input/CXi.h"
 #include "field/Menu.h"
 
 namespace fieldmenu {
@@ -10,6 +11,15 @@ namespace {
 constexpr int32_t Value(WindowPhase phase) { return static_cast<int32_t>(phase); }
 
 }  // namespace
+
+CursorKeys ReadCursorKeys(const InputState& input) {
+    const auto direction = [&](int32_t bit) { return (input.directionBits & bit) != 0; };
+    const auto button = [&](int32_t bit) { return (input.buttonBits & bit) != 0; };
+    return {direction(DirectionBit::Up),   direction(DirectionBit::Down),
+            direction(DirectionBit::Left), direction(DirectionBit::Right),
+            button(ButtonBit::Z),          button(ButtonBit::X),
+            button(ButtonBit::S)};
+}
 
 WindowStep StepSubWindow(int32_t& phase, int32_t& openCounter, const WindowKeys& keys,
                          CXa2& audio) {
@@ -32,6 +42,24 @@ WindowStep StepSubWindow(int32_t& phase, int32_t& openCounter, const WindowKeys&
         return WindowStep::Closed;
     }
     return WindowStep::None;
+}
+
+WindowKeys ConfirmCancelKeys(const InputState& input) {
+    const CursorKeys held = ReadCursorKeys(input);
+    WindowKeys keys;
+    keys.open = held.confirm;
+    keys.close = held.cancel;
+    keys.openKeyHeld = held.confirm;
+    keys.closeKeysHeld = held.confirm || held.cancel;
+    return keys;
+}
+
+WindowKeys CloseOnConfirmKeys(const InputState& input, bool sound) {
+    WindowKeys keys = ConfirmCancelKeys(input);
+    keys.open = false;
+    keys.close = ReadCursorKeys(input).confirm;
+    keys.closeSound = sound;
+    return keys;
 }
 
 void StepListRow(int32_t& row, int32_t& scroll, int step, const ScrolledList& list) {

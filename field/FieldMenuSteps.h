@@ -1,8 +1,9 @@
-// Steps shared by the field menu's windows: one frame of a sub-window's phase cycle, and the
-// row and page movement of its long three-column lists.
+// Steps shared by the field menu's windows: the keys its cursors read, one frame of a
+// sub-window's phase cycle, and the row and page movement of its long three-column lists.
 #pragma once
 #include <cstdint>
 
+#include "engine/System.h"
 #include "state/MenuState.h"
 
 class CXa2;
@@ -27,8 +28,9 @@ enum RepeatCounter : int {
 
 // The keys the cursors read this frame.
 struct CursorKeys {
-    bool up, down, left, right, confirm;
+    bool up, down, left, right, confirm, cancel, page;
 };
+CursorKeys ReadCursorKeys(const InputState& input);
 
 // What a sub-window sees in one frame; its owner decides which keys count.
 struct WindowKeys {
@@ -46,6 +48,10 @@ enum class WindowStep {
 };
 
 WindowStep StepSubWindow(int32_t& phase, int32_t& openCounter, const WindowKeys& keys, CXa2& audio);
+// A window opened on Confirm and closed on Cancel.
+WindowKeys ConfirmCancelKeys(const InputState& input);
+// A window that only closes, on Confirm.
+WindowKeys CloseOnConfirmKeys(const InputState& input, bool sound);
 
 inline constexpr int kListColumns = 3;
 
