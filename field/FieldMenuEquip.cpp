@@ -6,7 +6,7 @@
 #include "field/FieldMenuEquipParts.h"
 #include "field/FieldMenuParts.h"
 #include "field/FieldMenuSteps.h"
-#include "state/InventoryEntries.h"
+#include "state/PossessionOrder.h"
 
 using fieldmenu::IsCommand;
 using fieldmenu::Phase;
@@ -123,5 +123,6 @@ void CMenuVuDX::ChangeEquipmentOnConfirm() {
     }
     TakeOff(*mapScene_, slot);
     slot = itemId;
-    if (--d.inventoryQuantity[entry] == 0) RemoveInventoryEntry(d, entry);
+    --d.inventoryQuantity[entry];
+    RemoveEmptiedEntry(d, entry);
 }
