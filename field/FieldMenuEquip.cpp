@@ -4,6 +4,7 @@
 #include "field/CMenuVuDX.h"
 #include "field/EventMachinery.h"
 #include "field/FieldMenuEquipParts.h"
+#include "field/FieldMenuLists.h"
 #include "field/FieldMenuParts.h"
 #include "field/FieldMenuSteps.h"
 #include "state/PossessionOrder.h"
@@ -31,10 +32,6 @@ namespace fieldmenu {
 int EquipListEntry(const MenuState& menu, const PlayState& play) {
     const int entry = menu.targetCursor * kListColumns + play.itemListScroll + menu.targetAll;
     return entry >= 0 && entry < kInventoryCapacity ? entry : -1;
-}
-
-const ItemRecord& ItemOf(const DataTables& d, int32_t itemId) {
-    return d.items[itemId >= 0 && itemId < kItemCount ? itemId : 0];
 }
 
 bool CannotEquip(const DataTables& d, int32_t itemId, int character) {

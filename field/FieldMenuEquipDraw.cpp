@@ -6,6 +6,7 @@
 #include "engine/render/TextureSlot.h"
 #include "field/CMenuVuDX.h"
 #include "field/FieldMenuEquipParts.h"
+#include "field/FieldMenuLists.h"
 #include "field/FieldMenuParts.h"
 #include "field/FieldMenuSteps.h"
 #include "field/FieldMenuText.h"

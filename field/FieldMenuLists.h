@@ -14,6 +14,8 @@ inline constexpr int kListShown = 87;
 
 // The inventory entry under the list cursor.
 int ItemEntryUnderCursor(const MapSceneEntity& scene);
+// The item record of an id; item 0's for an id outside the table.
+const ItemRecord& ItemOf(const DataTables& d, int32_t itemId);
 // The record of an entry's item; null for an empty entry or one outside the tables.
 const ItemRecord* ItemOfEntry(const DataTables& d, int entry);
 // The kind of the item under the cursor; 0 for an empty entry.
