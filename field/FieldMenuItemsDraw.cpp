@@ -14,6 +14,7 @@
 using fieldmenu::IsCommand;
 using fieldmenu::kListColumns;
 using fieldmenu::kListShown;
+using fieldmenu::Phase;
 
 namespace {
 
@@ -66,11 +67,11 @@ void CMenuVuDX::DrawItemsAndMagicText() {
     }
     if (!IsCommand(menu, FieldMenuCommand::Items)) return;
     if (listShown) DrawItemList();
-    const bool listActive = menu.listPhase == fieldmenu::kActivePhase;
+    const bool listActive = menu.listPhase == Phase(WindowPhase::Active);
     if (listActive && WindowPresent(menu.confirmPhase) && menu.confirmOpen == 8) {
         for (const auto& [word, x] : kUseWords) DrawWord(d, word, x, kConfirmWordY);
     }
-    if (listActive && menu.confirmPhase == fieldmenu::kActivePhase && menu.targetPhase == 0 &&
+    if (listActive && menu.confirmPhase == Phase(WindowPhase::Active) && menu.targetPhase == 0 &&
         WindowPresent(menu.confirm2Phase) && menu.confirmOpen == 8 && menu.confirm2Open == 8) {
         for (const auto& [word, x] : kDiscardWords) DrawWord(d, word, x, kConfirmWordY);
     }

@@ -10,8 +10,7 @@
 using fieldmenu::CloseOnConfirmKeys;
 using fieldmenu::ConfirmCancelKeys;
 using fieldmenu::IsCommand;
-using fieldmenu::kActivePhase;
-using fieldmenu::kClosedPhase;
+using fieldmenu::Phase;
 using fieldmenu::StepSubWindow;
 using fieldmenu::WindowKeys;
 using fieldmenu::WindowStep;
@@ -41,7 +40,9 @@ void StepTargetWindow(MenuState& menu, const PlayState& play, const WindowKeys& 
 
 bool CMenuVuDX::ItemOrMagicListStepped(bool memberChosen) const {
     const MenuState& menu = mapScene_->menuState;
-    if (IsCommand(menu, FieldMenuCommand::Items)) return menu.targetPhase == kClosedPhase;
+    if (IsCommand(menu, FieldMenuCommand::Items)) {
+        return menu.targetPhase == Phase(WindowPhase::Closed);
+    }
     if (!IsCommand(menu, FieldMenuCommand::Magic) || !memberChosen) return false;
     const PlayState& play = mapScene_->playState;
     if (!fieldmenu::SlotPresent(play, menu.memberCursor)) return false;
@@ -50,12 +51,14 @@ bool CMenuVuDX::ItemOrMagicListStepped(bool memberChosen) const {
 
 void CMenuVuDX::StepItemWindows() {
     MenuState& menu = mapScene_->menuState;
-    if (!IsCommand(menu, FieldMenuCommand::Items) || menu.listPhase != kActivePhase) return;
+    if (!IsCommand(menu, FieldMenuCommand::Items) || menu.listPhase != Phase(WindowPhase::Active)) {
+        return;
+    }
     const InputState& input = system_->input;
     const int32_t kind = fieldmenu::ItemKindUnderCursor(*mapScene_);
-    if (menu.targetPhase == kClosedPhase && kind != 0) {
+    if (menu.targetPhase == Phase(WindowPhase::Closed) && kind != 0) {
         WindowKeys keys = ConfirmCancelKeys(input);
-        keys.close = keys.close && menu.confirm2Phase == kClosedPhase;
+        keys.close = keys.close && menu.confirm2Phase == Phase(WindowPhase::Closed);
         if (StepSubWindow(menu.confirmPhase, menu.confirmOpen, keys, *audio_) ==
             WindowStep::Closed) {
             menu.confirmReserved = 0;
@@ -66,11 +69,11 @@ void CMenuVuDX::StepItemWindows() {
     // another kind slide under the cursor, so that Cancel still closes it.
     const bool targets =
         fieldmenu::ItemTakesTarget(kind) || (WindowPresent(menu.targetPhase) && kind != 0);
-    if (menu.confirmPhase == kActivePhase && menu.confirmChoice == 0 && targets) {
+    if (menu.confirmPhase == Phase(WindowPhase::Active) && menu.confirmChoice == 0 && targets) {
         StepTargetWindow(menu, mapScene_->playState, ConfirmCancelKeys(input), *audio_);
     }
-    if (menu.targetPhase == kClosedPhase && menu.confirmPhase == kActivePhase &&
-        menu.confirmChoice > 0 && kind != 0) {
+    if (menu.targetPhase == Phase(WindowPhase::Closed) &&
+        menu.confirmPhase == Phase(WindowPhase::Active) && menu.confirmChoice > 0 && kind != 0) {
         if (StepSubWindow(menu.confirm2Phase, menu.confirm2Open, ConfirmCancelKeys(input),
                           *audio_) == WindowStep::Closed) {
             menu.confirm2Reserved = 0;
@@ -85,7 +88,7 @@ void CMenuVuDX::StepItemWindows() {
 void CMenuVuDX::StepEmptiedEntryWindows() {
     MenuState& menu = mapScene_->menuState;
     const InputState& input = system_->input;
-    if (menu.confirm2Phase == kClosedPhase && WindowPresent(menu.targetPhase) &&
+    if (menu.confirm2Phase == Phase(WindowPhase::Closed) && WindowPresent(menu.targetPhase) &&
         WindowPresent(menu.confirmPhase)) {
         const WindowKeys keys = CloseOnConfirmKeys(input, false);
         if (StepSubWindow(menu.targetPhase, menu.targetOpen, keys, *audio_) == WindowStep::Closed) {
@@ -101,7 +104,7 @@ void CMenuVuDX::StepEmptiedEntryWindows() {
     }
     // Confirm window A closes here also when B has already finished closing after the
     // discard, else nothing could close it and the menu would be stuck.
-    if (menu.targetPhase != kClosedPhase || !WindowPresent(menu.confirmPhase)) return;
+    if (menu.targetPhase != Phase(WindowPhase::Closed) || !WindowPresent(menu.confirmPhase)) return;
     const WindowKeys keys = CloseOnConfirmKeys(input, true);
     if (WindowPresent(menu.confirm2Phase) &&
         StepSubWindow(menu.confirm2Phase, menu.confirm2Open, keys, *audio_) == WindowStep::Closed) {
@@ -116,14 +119,16 @@ void CMenuVuDX::StepEmptiedEntryWindows() {
 
 void CMenuVuDX::StepMagicTargetWindow() {
     MenuState& menu = mapScene_->menuState;
-    if (!IsCommand(menu, FieldMenuCommand::Magic) || menu.listPhase != kActivePhase) return;
+    if (!IsCommand(menu, FieldMenuCommand::Magic) || menu.listPhase != Phase(WindowPhase::Active)) {
+        return;
+    }
     const MagicRecord* magic = fieldmenu::MagicUnderCursor(*mapScene_);
     const int caster = fieldmenu::CasterId(*mapScene_);
     if (magic == nullptr || caster < 0 || !fieldmenu::MagicTakesTarget(magic->kind)) return;
     const InputState& input = system_->input;
     // Once the caster cannot pay any more, Confirm only closes the window.
     const bool canPay = fieldmenu::CanPay(mapScene_->characters[caster], *magic);
-    if (!canPay && menu.targetPhase == kClosedPhase) return;
+    if (!canPay && menu.targetPhase == Phase(WindowPhase::Closed)) return;
     const WindowKeys keys = canPay ? ConfirmCancelKeys(input) : CloseOnConfirmKeys(input, true);
     StepTargetWindow(menu, mapScene_->playState, keys, *audio_);
 }
@@ -136,10 +141,11 @@ void CMenuVuDX::MoveItemAndMagicCursors(const fieldmenu::CursorKeys& keys) {
     bool& repeatB = KeyRepeatFlag(KeyRepeatGroup::B);
     int32_t* counters = menu.repeatCounters;
     const bool items = IsCommand(menu, FieldMenuCommand::Items);
-    const bool listActive = menu.listPhase == kActivePhase;
+    const bool listActive = menu.listPhase == Phase(WindowPhase::Active);
     const bool targetPresent = WindowPresent(menu.targetPhase);
 
-    const bool aimingItem = menu.confirmPhase == kActivePhase && menu.confirmChoice == 0;
+    const bool aimingItem =
+        menu.confirmPhase == Phase(WindowPhase::Active) && menu.confirmChoice == 0;
     if (listActive && targetPresent && (!items || aimingItem)) {
         const int step =
             StepKeyRepeat(counters[fieldmenu::kTargetRepeat], repeatB, up, down, confirm);
@@ -147,12 +153,12 @@ void CMenuVuDX::MoveItemAndMagicCursors(const fieldmenu::CursorKeys& keys) {
             menu.targetCursor = fieldmenu::StepOverPresentSlots(play, menu.targetCursor, step);
     }
     if (items && listActive && !targetPresent) {
-        if (menu.confirm2Phase == kClosedPhase && WindowPresent(menu.confirmPhase)) {
+        if (menu.confirm2Phase == Phase(WindowPhase::Closed) && WindowPresent(menu.confirmPhase)) {
             const int step =
                 StepKeyRepeat(counters[fieldmenu::kUseChoiceRepeat], repeatA, left, right, confirm);
             menu.confirmChoice = WrapCursor(menu.confirmChoice, step, kUseChoices);
         }
-        if (menu.confirmPhase == kActivePhase && menu.confirmChoice > 0 &&
+        if (menu.confirmPhase == Phase(WindowPhase::Active) && menu.confirmChoice > 0 &&
             WindowPresent(menu.confirm2Phase)) {
             const int step = StepKeyRepeat(counters[fieldmenu::kDiscardChoiceRepeat], repeatA, left,
                                            right, confirm);
@@ -162,7 +168,9 @@ void CMenuVuDX::MoveItemAndMagicCursors(const fieldmenu::CursorKeys& keys) {
 
     const int caster = fieldmenu::CasterId(*mapScene_);
     const bool listOwned = items || fieldmenu::SlotPresent(play, menu.memberCursor);
-    if (!listOwned || menu.targetPhase != kClosedPhase || menu.confirmPhase != kClosedPhase) return;
+    if (!listOwned || menu.targetPhase != Phase(WindowPhase::Closed) ||
+        menu.confirmPhase != Phase(WindowPhase::Closed))
+        return;
     int32_t& scroll = items ? play.itemListScroll : play.magicListScroll[caster];
     const fieldmenu::ScrolledList& list = items ? fieldmenu::kItemList : fieldmenu::kMagicList;
     const int row = StepKeyRepeat(counters[fieldmenu::kRowRepeat], repeatB, up, down, confirm);

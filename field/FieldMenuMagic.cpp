@@ -9,7 +9,7 @@
 #include "field/FieldMenuParts.h"
 
 using fieldmenu::IsCommand;
-using fieldmenu::kActivePhase;
+using fieldmenu::Phase;
 
 namespace {
 
@@ -50,7 +50,7 @@ void Aim(const MagicRecord& magic, MenuState& menu, InputState& input) {
 
 void CMenuVuDX::CastMagicOnConfirm(GameRandom& random) {
     MenuState& menu = mapScene_->menuState;
-    if (!IsCommand(menu, FieldMenuCommand::Magic) || menu.listPhase != kActivePhase ||
+    if (!IsCommand(menu, FieldMenuCommand::Magic) || menu.listPhase != Phase(WindowPhase::Active) ||
         !WindowPresent(menu.targetPhase)) {
         return;
     }
@@ -63,7 +63,9 @@ void CMenuVuDX::CastMagicOnConfirm(GameRandom& random) {
     const bool canPay = fieldmenu::CanPay(caster, *magic);
     if (canPay) Aim(*magic, menu, input);
     DrawTargetMarkers(menu.targetAll != 0);
-    if (!canPay || !fieldmenu::ConfirmPress(input) || menu.targetPhase != kActivePhase) return;
+    if (!canPay || !fieldmenu::ConfirmPress(input) ||
+        menu.targetPhase != Phase(WindowPhase::Active))
+        return;
     fieldmenu::ConsumeConfirm(input);
     bool took = false;
     if (menu.targetAll != 0) {

@@ -2,15 +2,10 @@
 
 #include "engine/audio/CXa2.h"
 #include "engine/input/CXi.h"
+#include "field/FieldMenuParts.h"
 #include "field/Menu.h"
 
 namespace fieldmenu {
-
-namespace {
-
-constexpr int32_t Value(WindowPhase phase) { return static_cast<int32_t>(phase); }
-
-}  // namespace
 
 CursorKeys ReadCursorKeys(const InputState& input) {
     const auto direction = [&](int32_t bit) { return (input.directionBits & bit) != 0; };
@@ -23,22 +18,22 @@ CursorKeys ReadCursorKeys(const InputState& input) {
 
 WindowStep StepSubWindow(int32_t& phase, int32_t& openCounter, const WindowKeys& keys,
                          CXa2& audio) {
-    if ((phase == Value(WindowPhase::Closed) && keys.open) ||
-        phase == Value(WindowPhase::Opening)) {
-        if (phase == Value(WindowPhase::Closed)) audio.PlayEffect(SoundEffectId::Cursor);
+    if ((phase == Phase(WindowPhase::Closed) && keys.open) ||
+        phase == Phase(WindowPhase::Opening)) {
+        if (phase == Phase(WindowPhase::Closed)) audio.PlayEffect(SoundEffectId::Cursor);
         StepWindowOpening(phase, openCounter);
         return WindowStep::Opening;
     }
-    if (phase == Value(WindowPhase::Opened)) {
-        if (!keys.openKeyHeld) phase = Value(WindowPhase::Active);
-    } else if ((phase == Value(WindowPhase::Active) && keys.close) ||
-               phase == Value(WindowPhase::Closing)) {
-        if (phase == Value(WindowPhase::Active) && keys.closeSound) {
+    if (phase == Phase(WindowPhase::Opened)) {
+        if (!keys.openKeyHeld) phase = Phase(WindowPhase::Active);
+    } else if ((phase == Phase(WindowPhase::Active) && keys.close) ||
+               phase == Phase(WindowPhase::Closing)) {
+        if (phase == Phase(WindowPhase::Active) && keys.closeSound) {
             audio.PlayEffect(SoundEffectId::Cursor);
         }
         StepWindowClosing(phase, openCounter);
-    } else if (phase == Value(WindowPhase::Finished) && !keys.closeKeysHeld) {
-        phase = Value(WindowPhase::Closed);
+    } else if (phase == Phase(WindowPhase::Finished) && !keys.closeKeysHeld) {
+        phase = Phase(WindowPhase::Closed);
         return WindowStep::Closed;
     }
     return WindowStep::None;

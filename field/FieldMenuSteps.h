@@ -10,10 +10,6 @@ class CXa2;
 
 namespace fieldmenu {
 
-inline constexpr int32_t kClosedPhase = static_cast<int32_t>(WindowPhase::Closed);
-inline constexpr int32_t kActivePhase = static_cast<int32_t>(WindowPhase::Active);
-inline constexpr int32_t kClosingPhase = static_cast<int32_t>(WindowPhase::Closing);
-
 // The field menu's entries of MenuState.repeatCounters.
 enum RepeatCounter : int {
     kCommandRepeat = 0,
