@@ -9,9 +9,11 @@
 #include "field/CMenuVuDX.h"
 #include "field/FieldMenuLists.h"
 #include "field/FieldMenuParts.h"
+#include "field/FieldMenuText.h"
 #include "field/SpriteDraw.h"
 
 using fieldmenu::IsCommand;
+using fieldmenu::kFirstUnnumberedItem;
 using fieldmenu::kListColumns;
 using fieldmenu::kListShown;
 using fieldmenu::Phase;
@@ -20,7 +22,6 @@ namespace {
 
 constexpr uint32_t kGrey = 0xFF9F9F9F;
 constexpr uint32_t kClearWhite = 0x00FFFFFF;
-constexpr int kFirstNumberedItem = 300;  // items from here on show no quantity
 constexpr int kUseWords[3][2] = {{21, 387}, {22, 507}, {23, 657}};
 constexpr int kDiscardWords[2][2] = {{15, 891}, {16, 1051}};
 constexpr int kConfirmWordY = 688;
@@ -87,11 +88,10 @@ void CMenuVuDX::DrawItemList() {
         const int32_t quantity = d.inventoryQuantity[e];
         const int r = (e - scroll) / kListColumns, c = (e - scroll) % kListColumns;
         const uint32_t colour = quantity > 0 ? kOpaqueWhite : kClearWhite;
-        DrawQuad(TextureSlot::UiCells, 318 + 288 * c, 87 + 20 * r, 16, 16,
-                 ItemIconSourceX(d.items[id]), kItemIconRowY, 16, 16, colour);
+        fieldmenu::DrawItemIcon(d.items[id], 318 + 288 * c, 87 + 20 * r, colour);
         DrawGlyphText(d.itemNames[id], Clamped(d.itemNameLengths[id], kObjectNameWidth),
                       338 + 288 * c, 84 + 20 * r, colour);
-        DrawTwoDigits(quantity, quantity == 0 || id >= kFirstNumberedItem, 554 + 288 * c,
+        DrawTwoDigits(quantity, quantity == 0 || id >= kFirstUnnumberedItem, 554 + 288 * c,
                       83 + 20 * r, kOpaqueWhite);
     }
     DrawDescriptionWindow(0, 0, 0);

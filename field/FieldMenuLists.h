@@ -11,6 +11,8 @@ namespace fieldmenu {
 inline constexpr ScrolledList kItemList{29, 303, 87, 216};
 inline constexpr ScrolledList kMagicList{29, 120, 87, 33};
 inline constexpr int kListShown = 87;
+// Items from this id on show no quantity in the lists.
+inline constexpr int kFirstUnnumberedItem = 300;
 
 // The inventory entry under the list cursor.
 int ItemEntryUnderCursor(const MapSceneEntity& scene);
