@@ -36,6 +36,16 @@ void StepTargetWindow(MenuState& menu, const PlayState& play, const WindowKeys& 
     }
 }
 
+// Confirm window A (the use and discard choice) or B (the discard question): its choice
+// starts again from the first once it has closed.
+void StepConfirmWindow(int32_t& phase, int32_t& openCounter, int32_t& reserved, int32_t& choice,
+                       const WindowKeys& keys, CXa2& audio) {
+    if (StepSubWindow(phase, openCounter, keys, audio) == WindowStep::Closed) {
+        reserved = 0;
+        choice = 0;
+    }
+}
+
 }  // namespace
 
 bool CMenuVuDX::ItemOrMagicListStepped(bool memberChosen) const {
@@ -59,11 +69,8 @@ void CMenuVuDX::StepItemWindows() {
     if (menu.targetPhase == Phase(WindowPhase::Closed) && kind != 0) {
         WindowKeys keys = ConfirmCancelKeys(input);
         keys.close = keys.close && menu.confirm2Phase == Phase(WindowPhase::Closed);
-        if (StepSubWindow(menu.confirmPhase, menu.confirmOpen, keys, *audio_) ==
-            WindowStep::Closed) {
-            menu.confirmReserved = 0;
-            menu.confirmChoice = 0;
-        }
+        StepConfirmWindow(menu.confirmPhase, menu.confirmOpen, menu.confirmReserved,
+                          menu.confirmChoice, keys, *audio_);
     }
     // An open target window also goes on stepping when a used-up entry let an item of
     // another kind slide under the cursor, so that Cancel still closes it.
@@ -74,11 +81,8 @@ void CMenuVuDX::StepItemWindows() {
     }
     if (menu.targetPhase == Phase(WindowPhase::Closed) &&
         menu.confirmPhase == Phase(WindowPhase::Active) && menu.confirmChoice > 0 && kind != 0) {
-        if (StepSubWindow(menu.confirm2Phase, menu.confirm2Open, ConfirmCancelKeys(input),
-                          *audio_) == WindowStep::Closed) {
-            menu.confirm2Reserved = 0;
-            menu.confirm2Choice = 0;
-        }
+        StepConfirmWindow(menu.confirm2Phase, menu.confirm2Open, menu.confirm2Reserved,
+                          menu.confirm2Choice, ConfirmCancelKeys(input), *audio_);
     }
     if (kind == 0) StepEmptiedEntryWindows();
 }
@@ -95,26 +99,20 @@ void CMenuVuDX::StepEmptiedEntryWindows() {
             menu.targetCursor = 0;
             menu.targetAll = 0;
         }
-        if (StepSubWindow(menu.confirmPhase, menu.confirmOpen, keys, *audio_) ==
-            WindowStep::Closed) {
-            menu.confirmReserved = 0;
-            menu.confirmChoice = 0;
-        }
+        StepConfirmWindow(menu.confirmPhase, menu.confirmOpen, menu.confirmReserved,
+                          menu.confirmChoice, keys, *audio_);
         return;
     }
     // Confirm window A closes here also when B has already finished closing after the
     // discard, else nothing could close it and the menu would be stuck.
     if (menu.targetPhase != Phase(WindowPhase::Closed) || !WindowPresent(menu.confirmPhase)) return;
     const WindowKeys keys = CloseOnConfirmKeys(input, true);
-    if (WindowPresent(menu.confirm2Phase) &&
-        StepSubWindow(menu.confirm2Phase, menu.confirm2Open, keys, *audio_) == WindowStep::Closed) {
-        menu.confirm2Reserved = 0;
-        menu.confirm2Choice = 0;
+    if (WindowPresent(menu.confirm2Phase)) {
+        StepConfirmWindow(menu.confirm2Phase, menu.confirm2Open, menu.confirm2Reserved,
+                          menu.confirm2Choice, keys, *audio_);
     }
-    if (StepSubWindow(menu.confirmPhase, menu.confirmOpen, keys, *audio_) == WindowStep::Closed) {
-        menu.confirmReserved = 0;
-        menu.confirmChoice = 0;
-    }
+    StepConfirmWindow(menu.confirmPhase, menu.confirmOpen, menu.confirmReserved, menu.confirmChoice,
+                      keys, *audio_);
 }
 
 void CMenuVuDX::StepMagicTargetWindow() {
