@@ -67,7 +67,6 @@ void CMenuVuDX::MoveEquipmentCursors() {
     if (!fieldmenu::SlotPresent(play, menu.memberCursor)) return;
     const fieldmenu::CursorKeys keys = fieldmenu::ReadCursorKeys(system_->input);
     int32_t* counters = menu.repeatCounters;
-    bool& repeatA = KeyRepeatFlag(KeyRepeatGroup::A);
     bool& repeatB = KeyRepeatFlag(KeyRepeatGroup::B);
     if (menu.targetPhase == Phase(WindowPhase::Closed)) {
         const int step = StepKeyRepeat(counters[fieldmenu::kRowRepeat], repeatB, keys.up, keys.down,
@@ -75,16 +74,10 @@ void CMenuVuDX::MoveEquipmentCursors() {
         menu.rowCursor = WrapCursor(menu.rowCursor, step, fieldmenu::kEquipmentSlots);
     }
     if (!WindowPresent(menu.targetPhase)) return;
-    const int row = StepKeyRepeat(counters[fieldmenu::kTargetRepeat], repeatB, keys.up, keys.down,
-                                  keys.confirm);
-    fieldmenu::StepListRow(menu.targetCursor, play.itemListScroll, row, kEquipmentList);
-    const int column = StepKeyRepeat(counters[fieldmenu::kEquipColumnRepeat], repeatA, keys.left,
-                                     keys.right, keys.confirm);
-    if (keys.page) {
-        fieldmenu::JumpListPage(play.itemListScroll, column, kEquipmentList);
-    } else {
-        menu.targetAll = WrapCursor(menu.targetAll, column, fieldmenu::kListColumns);
-    }
+    fieldmenu::MoveListCursors(
+        kEquipmentList, keys,
+        {menu.targetCursor, menu.targetAll, play.itemListScroll, counters[fieldmenu::kTargetRepeat],
+         counters[fieldmenu::kEquipColumnRepeat]});
 }
 
 // A Confirm press in the equipment list: an empty entry takes the slot's item off; an item

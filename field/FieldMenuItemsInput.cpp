@@ -167,17 +167,12 @@ void CMenuVuDX::MoveItemAndMagicCursors(const fieldmenu::CursorKeys& keys) {
     const int caster = fieldmenu::CasterId(*mapScene_);
     const bool listOwned = items || fieldmenu::SlotPresent(play, menu.memberCursor);
     if (!listOwned || menu.targetPhase != Phase(WindowPhase::Closed) ||
-        menu.confirmPhase != Phase(WindowPhase::Closed))
+        menu.confirmPhase != Phase(WindowPhase::Closed)) {
         return;
-    int32_t& scroll = items ? play.itemListScroll : play.magicListScroll[caster];
-    const fieldmenu::ScrolledList& list = items ? fieldmenu::kItemList : fieldmenu::kMagicList;
-    const int row = StepKeyRepeat(counters[fieldmenu::kRowRepeat], repeatB, up, down, confirm);
-    fieldmenu::StepListRow(menu.rowCursor, scroll, row, list);
-    const int column =
-        StepKeyRepeat(counters[fieldmenu::kColumnRepeat], repeatA, left, right, confirm);
-    if (page) {
-        fieldmenu::JumpListPage(scroll, column, list);
-    } else {
-        menu.columnCursor = WrapCursor(menu.columnCursor, column, fieldmenu::kListColumns);
     }
+    int32_t& scroll = items ? play.itemListScroll : play.magicListScroll[caster];
+    fieldmenu::MoveListCursors(
+        items ? fieldmenu::kItemList : fieldmenu::kMagicList, keys,
+        {menu.rowCursor, menu.columnCursor, scroll, counters[fieldmenu::kRowRepeat],
+         counters[fieldmenu::kColumnRepeat]});
 }

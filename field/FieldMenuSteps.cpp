@@ -88,4 +88,17 @@ void JumpListPage(int32_t& scroll, int step, const ScrolledList& list) {
     }
 }
 
+void MoveListCursors(const ScrolledList& list, const CursorKeys& keys, const ListCursors& cursors) {
+    const int row = StepKeyRepeat(cursors.rowRepeat, KeyRepeatFlag(KeyRepeatGroup::B), keys.up,
+                                  keys.down, keys.confirm);
+    StepListRow(cursors.row, cursors.scroll, row, list);
+    const int column = StepKeyRepeat(cursors.columnRepeat, KeyRepeatFlag(KeyRepeatGroup::A),
+                                     keys.left, keys.right, keys.confirm);
+    if (keys.page) {
+        JumpListPage(cursors.scroll, column, list);
+    } else {
+        cursors.column = WrapCursor(cursors.column, column, kListColumns);
+    }
+}
+
 }  // namespace fieldmenu

@@ -66,4 +66,16 @@ void StepListRow(int32_t& row, int32_t& scroll, int step, const ScrolledList& li
 // Page held with Left (-1) or Right (+1).
 void JumpListPage(int32_t& scroll, int step, const ScrolledList& list);
 
+// The cursors of a scrolled list and the repeat counters of their two axes.
+struct ListCursors {
+    int32_t& row;
+    int32_t& column;
+    int32_t& scroll;
+    int32_t& rowRepeat;
+    int32_t& columnRepeat;
+};
+// One frame of a list's cursors: Up and Down step the row, Left and Right the column, or with
+// Page held jump a page.
+void MoveListCursors(const ScrolledList& list, const CursorKeys& keys, const ListCursors& cursors);
+
 }  // namespace fieldmenu
