@@ -64,8 +64,9 @@ void CMenuVuDX::CastMagicOnConfirm(GameRandom& random) {
     if (canPay) Aim(*magic, menu, input);
     DrawTargetMarkers(menu.targetAll != 0);
     if (!canPay || !fieldmenu::ConfirmPress(input) ||
-        menu.targetPhase != Phase(WindowPhase::Active))
+        menu.targetPhase != Phase(WindowPhase::Active)) {
         return;
+    }
     fieldmenu::ConsumeConfirm(input);
     bool took = false;
     if (menu.targetAll != 0) {
