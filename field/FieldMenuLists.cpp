@@ -1,18 +1,11 @@
 #include "field/FieldMenuLists.h"
 
+#include "field/FieldEffectRules.h"
 #include "field/FieldMenuParts.h"
 
 namespace fieldmenu {
 
-namespace {
-
-bool Within(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
-bool Has(const CharacterRecord& c, BattleStatusFlag flag) {
-    return c.status[static_cast<int>(flag)] != 0;
-}
-
-}  // namespace
+using fieldeffects::Has;
 
 int ItemEntryUnderCursor(const MapSceneEntity& scene) {
     const MenuState& m = scene.menuState;

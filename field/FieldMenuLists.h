@@ -14,6 +14,8 @@ inline constexpr int kListShown = 87;
 // Items from this id on show no quantity in the lists.
 inline constexpr int kFirstUnnumberedItem = 300;
 
+inline bool Within(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
 // The inventory entry under the list cursor.
 int ItemEntryUnderCursor(const MapSceneEntity& scene);
 // The item record of an id; item 0's for an id outside the table.

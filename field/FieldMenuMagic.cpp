@@ -10,13 +10,12 @@
 
 using fieldmenu::IsCommand;
 using fieldmenu::Phase;
+using fieldmenu::Within;
 
 namespace {
 
 constexpr int32_t kHealHp = 1;
 constexpr int32_t kRestoreMp = 3;
-
-bool Within(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 // Magic that always works on the whole party, whatever its kind.
 bool AlwaysOnParty(int32_t id) {
