@@ -11,11 +11,11 @@
 #include "state/CharacterStats.h"
 
 using fieldmenu::IsCommand;
+using fieldmenu::kClearWhite;
+using fieldmenu::kGrey;
 
 namespace {
 
-constexpr uint32_t kGrey = 0xFF9F9F9F;
-constexpr uint32_t kClear = 0x00FFFFFF;
 constexpr int kFirstSlotWord = 56;
 
 void DrawItemName(const DataTables& d, int32_t itemId, int x, int y, uint32_t colour) {
@@ -84,7 +84,7 @@ void CMenuVuDX::DrawEquipmentList(int id) {
         const int32_t item = d.inventory[entry].itemId;
         const int32_t quantity = d.inventoryQuantity[entry];
         const bool grey = fieldmenu::CannotEquip(d, item, id);
-        const uint32_t colour = quantity == 0 ? kClear : grey ? kGrey : kOpaqueWhite;
+        const uint32_t colour = quantity == 0 ? kClearWhite : grey ? kGrey : kOpaqueWhite;
         fieldmenu::DrawItemIcon(fieldmenu::ItemOf(d, item), 318 + x, 325 + y, colour);
         DrawItemName(d, item, 338 + x, 322 + y, colour);
         if (item >= fieldmenu::kFirstUnnumberedItem) {

@@ -13,15 +13,15 @@
 #include "field/SpriteDraw.h"
 
 using fieldmenu::IsCommand;
+using fieldmenu::kClearWhite;
 using fieldmenu::kFirstUnnumberedItem;
+using fieldmenu::kGrey;
 using fieldmenu::kListColumns;
 using fieldmenu::kListShown;
 using fieldmenu::Phase;
 
 namespace {
 
-constexpr uint32_t kGrey = 0xFF9F9F9F;
-constexpr uint32_t kClearWhite = 0x00FFFFFF;
 constexpr int kUseWords[3][2] = {{21, 387}, {22, 507}, {23, 657}};
 constexpr int kDiscardWords[2][2] = {{15, 891}, {16, 1051}};
 constexpr int kConfirmWordY = 688;

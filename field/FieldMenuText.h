@@ -9,6 +9,10 @@
 
 namespace fieldmenu {
 
+// Entries that cannot be chosen or paid for, and entries with none left.
+inline constexpr uint32_t kGrey = 0xFF9F9F9F;
+inline constexpr uint32_t kClearWhite = 0x00FFFFFF;
+
 // System word n as glyph text; a word outside the table draws nothing.
 void DrawSystemWord(const DataTables& d, int word, int x, int y, uint32_t colour = kOpaqueWhite);
 // `count` ASCII cells of one value formatted with `format`.
