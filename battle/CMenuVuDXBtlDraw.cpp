@@ -25,15 +25,6 @@ bool g_battlePulseFalling = false;
 
 int Clamped(int32_t length, int width) { return length < 0 ? 0 : length > width ? width : length; }
 
-void DrawGlyphs(const char16_t* text, int length, int x, int y, uint32_t colour) {
-    for (int k = 0; k < length; ++k) {
-        GlyphCell cell{};
-        cell.character = text[k];
-        GlyphCellFromChar(&cell);
-        DrawQuad(cell.textureSlot, x + 20 * k, y, 25, 25, cell.srcX, cell.srcY, 25, 25, colour);
-    }
-}
-
 // ASCII cells from the low byte of each unit.
 template <typename Char>
 void DrawAscii(const Char* text, int count, int x, int y, uint32_t colour = kOpaqueWhite) {
@@ -84,9 +75,9 @@ void CMenuVuDXBtl::DrawEnemyNames() {
         const int32_t kind = play.formations[formation][e];
         // Name slots are numbered by monster kind.
         if (kind >= 1 && kind < kMonsterKinds) {
-            DrawGlyphs(data.monsterNames[kind],
-                       Clamped(data.monsterNameLengths[kind], kObjectNameWidth), 10,
-                       Height() - 136 + 20 * row, kOpaqueWhite);
+            DrawGlyphText(data.monsterNames[kind],
+                          Clamped(data.monsterNameLengths[kind], kObjectNameWidth), 10,
+                          Height() - 136 + 20 * row, kOpaqueWhite);
         }
         ++row;
     }
@@ -105,9 +96,9 @@ void CMenuVuDXBtl::DrawPartyNames() {
         const int y = Height() - 136 + 25 * s;
         const int32_t id = play.partyMembers[s];
         if (id >= 0 && id < kCharacterCount && play.absentFlags[id] == 0) {
-            DrawGlyphs(data.characterNames[id],
-                       Clamped(data.characterNameLengths[id], kCharacterNameWidth), 472, y,
-                       kOpaqueWhite);
+            DrawGlyphText(data.characterNames[id],
+                          Clamped(data.characterNameLengths[id], kCharacterNameWidth), 472, y,
+                          kOpaqueWhite);
         }
         const int xs[3] = {642, 796, 950};
         for (int k = 0; k < 3; ++k) DrawAscii(play.battleStatusLines[3 * s + 1 + k], 14, xs[k], y);
@@ -125,8 +116,9 @@ void CMenuVuDXBtl::DrawCommandWindow() {
     const DataTables& data = *mapScene_->GetDataTables();
     for (int row = 0; row < 6; ++row) {
         const int word = kFirstCommandWord + row;
-        DrawGlyphs(data.systemWords[word], Clamped(data.systemWordLengths[word], kSystemWordWidth),
-                   328, h - 136 + 20 * row, kOpaqueWhite);
+        DrawGlyphText(data.systemWords[word],
+                      Clamped(data.systemWordLengths[word], kSystemWordWidth), 328,
+                      h - 136 + 20 * row, kOpaqueWhite);
     }
 }
 
@@ -186,8 +178,8 @@ void CMenuVuDXBtl::DrawItemEntries(int top) {
         DrawQuad(TextureSlot::UiCells, x0, y + 3, 16, 16, ItemIconSourceX(item), kItemIconRowY, 16,
                  16, iconColour);
         const bool grey = item.kind == static_cast<int32_t>(ItemKind::Revive) && nobodyDown;
-        DrawGlyphs(data.itemNames[id], Clamped(data.itemNameLengths[id], kObjectNameWidth), x0 + 20,
-                   y, grey ? kGrey : kOpaqueWhite);
+        DrawGlyphText(data.itemNames[id], Clamped(data.itemNameLengths[id], kObjectNameWidth),
+                      x0 + 20, y, grey ? kGrey : kOpaqueWhite);
         DrawTwoDigits(data.inventoryQuantity[entry], id >= 300, x0 + 236, y, kOpaqueWhite);
     }
 }
@@ -213,8 +205,8 @@ void CMenuVuDXBtl::DrawMagicEntries(int top) {
         const uint32_t colour = grey ? kGrey : kOpaqueWhite;
         DrawQuad(TextureSlot::UiCells, x0, y + 4, 16, 16, MagicIconSourceX(magic), kMagicIconRowY,
                  16, 16, colour);
-        DrawGlyphs(data.magicNames[id], Clamped(data.magicNameLengths[id], kObjectNameWidth),
-                   x0 + 20, y, colour);
+        DrawGlyphText(data.magicNames[id], Clamped(data.magicNameLengths[id], kObjectNameWidth),
+                      x0 + 20, y, colour);
         DrawTwoDigits(magic.mpCost, magic.mpCost == 0, x0 + 236, y, colour);
     }
 }

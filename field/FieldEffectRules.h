@@ -1,4 +1,4 @@
-// The status and vital tests the item and magic effects share.
+// The status and vital tests, and the one-member effects, that items and magic share.
 #pragma once
 #include <algorithm>
 #include <climits>
@@ -44,6 +44,26 @@ inline void AddUpTo(int32_t& value, int64_t amount, int32_t maximum) {
 inline void ReviveWithDraw(CharacterRecord& c, GameRandom& random) {
     ClearAllStatus(c);
     c.hp = random.Range(0, 8) + 1;
+}
+
+// The one-member effects items and magic share; each is false when it would change nothing.
+// One status taken from a standing member.
+inline bool RemoveStatus(CharacterRecord& t, int status) {
+    if (t.status[status] == 0 || !Standing(t)) return false;
+    t.status[status] = 0;
+    return true;
+}
+// HP or MP of a standing member raised by `amount`, up to its maximum.
+inline bool RaiseVital(const CharacterRecord& t, int32_t& value, int64_t amount, int32_t maximum) {
+    if (!Standing(t) || value >= maximum) return false;
+    AddUpTo(value, amount, maximum);
+    return true;
+}
+// Stone taken from a member with HP left.
+inline bool RemoveStone(CharacterRecord& t) {
+    if (!Has(t, BattleStatusFlag::Stone) || t.hp <= 0) return false;
+    Status(t, BattleStatusFlag::Stone) = 0;
+    return true;
 }
 
 }  // namespace fieldeffects

@@ -51,24 +51,14 @@ FieldParty PresentParty(MapSceneEntity& scene) {
 
 bool UseItemOnMember(const ItemRecord& item, CharacterRecord& t, GameRandom& random) {
     const int cured = CuredStatus(item.kind);
-    if (cured >= 0) {
-        if (t.status[cured] == 0 || !Standing(t)) return false;
-        t.status[cured] = 0;
-        return true;
-    }
+    if (cured >= 0) return RemoveStatus(t, cured);
     switch (static_cast<ItemKind>(item.kind)) {
         case ItemKind::HealHp:
-            if (!Standing(t) || t.hp >= t.maxHp) return false;
-            AddUpTo(t.hp, item.power, t.maxHp);
-            return true;
+            return RaiseVital(t, t.hp, item.power, t.maxHp);
         case ItemKind::RestoreMp:
-            if (!Standing(t) || t.mp >= t.maxMp) return false;
-            AddUpTo(t.mp, item.power, t.maxMp);
-            return true;
+            return RaiseVital(t, t.mp, item.power, t.maxMp);
         case ItemKind::CureStone:
-            if (!Has(t, BattleStatusFlag::Stone) || t.hp <= 0) return false;
-            Status(t, BattleStatusFlag::Stone) = 0;
-            return true;
+            return RemoveStone(t);
         case ItemKind::CureAll:
             // A Stoned member is refused, though Stone is among what it clears.
             if (!HasAilment(t) || !Standing(t)) return false;

@@ -100,24 +100,14 @@ bool CastOnMember(const MagicRecord& magic, int32_t intellect, CharacterRecord& 
                   GameRandom& random) {
     const int64_t amount = int64_t{intellect} * magic.power;
     const int cured = CuredStatus(magic.kind);
-    if (cured >= 0) {
-        if (t.status[cured] == 0 || !Standing(t)) return false;
-        t.status[cured] = 0;
-        return true;
-    }
+    if (cured >= 0) return RemoveStatus(t, cured);
     switch (magic.kind) {
         case HealHp:
-            if (!Standing(t) || t.hp >= t.maxHp) return false;
-            AddUpTo(t.hp, amount, t.maxHp);
-            return true;
+            return RaiseVital(t, t.hp, amount, t.maxHp);
         case RestoreMp:
-            if (!Standing(t) || t.mp >= t.maxMp) return false;
-            AddUpTo(t.mp, amount, t.maxMp);
-            return true;
+            return RaiseVital(t, t.mp, amount, t.maxMp);
         case CureStone:
-            if (!Has(t, BattleStatusFlag::Stone) || t.hp <= 0) return false;
-            Status(t, BattleStatusFlag::Stone) = 0;
-            return true;
+            return RemoveStone(t);
         case CureAll:
             if (!HasAilment(t) || t.hp <= 0) return false;
             ClearAilments(t);

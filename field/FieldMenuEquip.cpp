@@ -4,9 +4,10 @@
 #include "field/CMenuVuDX.h"
 #include "field/EventMachinery.h"
 #include "field/FieldMenuEquipParts.h"
-#include "field/FieldMenuListSteps.h"
+#include "field/FieldMenuLists.h"
 #include "field/FieldMenuParts.h"
-#include "state/InventoryEntries.h"
+#include "field/FieldMenuSteps.h"
+#include "state/PossessionOrder.h"
 
 using fieldmenu::IsCommand;
 using fieldmenu::Phase;
@@ -33,10 +34,6 @@ int EquipListEntry(const MenuState& menu, const PlayState& play) {
     return entry >= 0 && entry < kInventoryCapacity ? entry : -1;
 }
 
-const ItemRecord& ItemOf(const DataTables& d, int32_t itemId) {
-    return d.items[itemId >= 0 && itemId < kItemCount ? itemId : 0];
-}
-
 bool CannotEquip(const DataTables& d, int32_t itemId, int character) {
     return ItemOf(d, itemId).cannotEquip[character] == 1;
 }
@@ -60,18 +57,16 @@ void CMenuVuDX::StepEquipmentListWindow() {
         !fieldmenu::SlotPresent(mapScene_->playState, menu.memberCursor)) {
         return;
     }
-    const fieldmenu::MenuKeys keys = fieldmenu::ReadMenuKeys(system_->input);
-    fieldmenu::StepConfirmCancelWindow(menu.targetPhase, menu.targetOpen, keys, keys.cancel,
-                                       *audio_);
+    fieldmenu::StepSubWindow(menu.targetPhase, menu.targetOpen,
+                             fieldmenu::ConfirmCancelKeys(system_->input), *audio_);
 }
 
 void CMenuVuDX::MoveEquipmentCursors() {
     MenuState& menu = mapScene_->menuState;
     PlayState& play = mapScene_->playState;
     if (!fieldmenu::SlotPresent(play, menu.memberCursor)) return;
-    const fieldmenu::MenuKeys keys = fieldmenu::ReadMenuKeys(system_->input);
+    const fieldmenu::CursorKeys keys = fieldmenu::ReadCursorKeys(system_->input);
     int32_t* counters = menu.repeatCounters;
-    bool& repeatA = KeyRepeatFlag(KeyRepeatGroup::A);
     bool& repeatB = KeyRepeatFlag(KeyRepeatGroup::B);
     if (menu.targetPhase == Phase(WindowPhase::Closed)) {
         const int step = StepKeyRepeat(counters[fieldmenu::kRowRepeat], repeatB, keys.up, keys.down,
@@ -79,16 +74,10 @@ void CMenuVuDX::MoveEquipmentCursors() {
         menu.rowCursor = WrapCursor(menu.rowCursor, step, fieldmenu::kEquipmentSlots);
     }
     if (!WindowPresent(menu.targetPhase)) return;
-    const int row = StepKeyRepeat(counters[fieldmenu::kTargetRepeat], repeatB, keys.up, keys.down,
-                                  keys.confirm);
-    fieldmenu::StepListRow(kEquipmentList, menu.targetCursor, play.itemListScroll, row);
-    const int column = StepKeyRepeat(counters[fieldmenu::kEquipColumnRepeat], repeatA, keys.left,
-                                     keys.right, keys.confirm);
-    if (keys.page) {
-        fieldmenu::JumpListPage(kEquipmentList, play.itemListScroll, column);
-    } else {
-        menu.targetAll = WrapCursor(menu.targetAll, column, fieldmenu::kListColumns);
-    }
+    fieldmenu::MoveListCursors(
+        kEquipmentList, keys,
+        {menu.targetCursor, menu.targetAll, play.itemListScroll, counters[fieldmenu::kTargetRepeat],
+         counters[fieldmenu::kEquipColumnRepeat]});
 }
 
 // A Confirm press in the equipment list: an empty entry takes the slot's item off; an item
@@ -124,5 +113,6 @@ void CMenuVuDX::ChangeEquipmentOnConfirm() {
     }
     TakeOff(*mapScene_, slot);
     slot = itemId;
-    if (--d.inventoryQuantity[entry] == 0) RemoveInventoryEntry(d, entry);
+    --d.inventoryQuantity[entry];
+    RemoveEmptiedEntry(d, entry);
 }

@@ -2,28 +2,21 @@
 // icons and five slots, the description strip, and the inventory list to choose from.
 #include <algorithm>
 
-#include "battle/BattleListIcons.h"
-#include "engine/render/TextureSlot.h"
 #include "field/CMenuVuDX.h"
 #include "field/FieldMenuEquipParts.h"
-#include "field/FieldMenuListSteps.h"
+#include "field/FieldMenuLists.h"
 #include "field/FieldMenuParts.h"
+#include "field/FieldMenuSteps.h"
 #include "field/FieldMenuText.h"
 #include "state/CharacterStats.h"
 
 using fieldmenu::IsCommand;
+using fieldmenu::kClearWhite;
+using fieldmenu::kGrey;
 
 namespace {
 
-constexpr uint32_t kGrey = 0xFF9F9F9F;
-constexpr uint32_t kClear = 0x00FFFFFF;
 constexpr int kFirstSlotWord = 56;
-constexpr int kUnlistedItemIds = 300;  // ids from here on show no quantity
-
-void DrawItemIcon(const ItemRecord& item, int x, int y, uint32_t colour) {
-    DrawQuad(TextureSlot::UiCells, x, y, 16, 16, ItemIconSourceX(item), kItemIconRowY, 16, 16,
-             colour);
-}
 
 void DrawItemName(const DataTables& d, int32_t itemId, int x, int y, uint32_t colour) {
     if (itemId < 0 || itemId >= kItemCount) itemId = 0;
@@ -71,7 +64,7 @@ void CMenuVuDX::DrawEquipmentSlots(int id) {
     for (int j = 0; j < fieldmenu::kEquipmentSlots; ++j) {
         fieldmenu::DrawSystemWord(d, kFirstSlotWord + j, 850, 16 + 40 * j);
         const int32_t item = c.equipment[j];
-        DrawItemIcon(fieldmenu::ItemOf(d, item), 894, 39 + 40 * j, kOpaqueWhite);
+        fieldmenu::DrawItemIcon(fieldmenu::ItemOf(d, item), 894, 39 + 40 * j, kOpaqueWhite);
         DrawItemName(d, item, 914, 36 + 40 * j, kOpaqueWhite);
     }
 }
@@ -91,10 +84,10 @@ void CMenuVuDX::DrawEquipmentList(int id) {
         const int32_t item = d.inventory[entry].itemId;
         const int32_t quantity = d.inventoryQuantity[entry];
         const bool grey = fieldmenu::CannotEquip(d, item, id);
-        const uint32_t colour = quantity == 0 ? kClear : grey ? kGrey : kOpaqueWhite;
-        DrawItemIcon(fieldmenu::ItemOf(d, item), 318 + x, 325 + y, colour);
+        const uint32_t colour = quantity == 0 ? kClearWhite : grey ? kGrey : kOpaqueWhite;
+        fieldmenu::DrawItemIcon(fieldmenu::ItemOf(d, item), 318 + x, 325 + y, colour);
         DrawItemName(d, item, 338 + x, 322 + y, colour);
-        if (item >= kUnlistedItemIds) {
+        if (item >= fieldmenu::kFirstUnnumberedItem) {
             DrawAsciiText("  ", 2, 554 + x, 322 + y);
         } else {
             fieldmenu::DrawNumber("%2d", quantity, 2, 554 + x, 322 + y,

@@ -7,19 +7,17 @@
 #include "engine/render/TextureSlot.h"
 #include "field/CMenuVuDX.h"
 #include "field/FieldMenuParts.h"
+#include "field/FieldMenuText.h"
 #include "field/FieldMenuUpkeep.h"
 #include "field/SpriteDraw.h"
 
+using fieldmenu::DrawSystemWord;
 using fieldmenu::IsCommand;
 
 namespace {
 
 constexpr int kStatusLineShown = 14;
 constexpr int kCurrencyWord = 11;
-
-void DrawSystemWord(const DataTables& d, int word, int x, int y) {
-    DrawGlyphText(d.systemWords[word], d.systemWordLengths[word], x, y);
-}
 
 // A formatted line into a status-line slot (always ended within its 128 units).
 void FormatStatusLine(char16_t* line, const char* format, int32_t value, int32_t maximum) {

@@ -7,18 +7,18 @@
 
 using fieldmenu::ConfirmHeld;
 using fieldmenu::IsCommand;
+using fieldmenu::kColumnRepeat;
+using fieldmenu::kCommandRepeat;
+using fieldmenu::kMemberRepeat;
+using fieldmenu::kRowRepeat;
 using fieldmenu::Phase;
+using fieldmenu::StepSubWindow;
+using fieldmenu::WindowStep;
 
 namespace {
 
 // The member cursor was placed on the earliest present slot in this opening.
 bool g_subCursorPlaced = false;
-
-// The field menu's entries of MenuState.repeatCounters.
-constexpr int kCommandRepeat = 0;
-constexpr int kMemberRepeat = 1;
-constexpr int kRowRepeat = 2;
-constexpr int kColumnRepeat = 8;
 
 constexpr int kCommandCount = 9;
 constexpr int kSaveRows = 8;
@@ -128,21 +128,10 @@ void CMenuVuDX::StepFieldListWindow() {
                           EquipMemberReady()) ||
                          ItemOrMagicListStepped(memberChosen);
     if (!stepped) return;
-    int32_t& phase = menu.listPhase;
-    const bool confirmHeld = ConfirmHeld(input);
-    const bool cancelHeld = Held(input, ButtonBit::X);
-    if ((phase == Phase(WindowPhase::Closed) && confirmHeld) ||
-        phase == Phase(WindowPhase::Opening)) {
-        if (phase == Phase(WindowPhase::Closed)) audio_->PlayEffect(0);
-        StepWindowOpening(phase, menu.listOpen);
-    } else if (phase == Phase(WindowPhase::Opened)) {
-        if (!confirmHeld) phase = Phase(WindowPhase::Active);
-    } else if ((phase == Phase(WindowPhase::Active) && cancelHeld && menu.targetPhase == 0 &&
-                menu.confirmPhase == 0 && !SettingsListHeldOpen()) ||
-               phase == Phase(WindowPhase::Closing)) {
-        if (phase == Phase(WindowPhase::Active)) audio_->PlayEffect(0);
-        StepWindowClosing(phase, menu.listOpen);
-    } else if (phase == Phase(WindowPhase::Finished) && !confirmHeld && !cancelHeld) {
+    fieldmenu::WindowKeys keys = fieldmenu::ConfirmCancelKeys(input);
+    keys.close =
+        keys.close && menu.targetPhase == 0 && menu.confirmPhase == 0 && !SettingsListHeldOpen();
+    if (StepSubWindow(menu.listPhase, menu.listOpen, keys, *audio_) == WindowStep::Closed) {
         play.itemListScroll = 0;
         const int member = fieldmenu::MemberAt(play, menu.memberCursor);
         if (member >= 0) play.magicListScroll[member] = 0;
@@ -151,7 +140,6 @@ void CMenuVuDX::StepFieldListWindow() {
         menu.columnCursor = 0;
         menu.targetAll = 0;
         menu.confirmChoice = 0;
-        phase = Phase(WindowPhase::Closed);
         ClearDescriptionText();
     }
 }
@@ -167,29 +155,18 @@ void CMenuVuDX::StepFieldMemberWindow() {
                       IsCommand(menu, FieldMenuCommand::Order) ||
                       IsCommand(menu, FieldMenuCommand::RowToggle) || quit;
     if (!owns) return;
-    int32_t& phase = menu.subPhase;
-    const bool confirmHeld = ConfirmHeld(input);
-    const bool cancelHeld = Held(input, ButtonBit::X);
-    if ((phase == Phase(WindowPhase::Closed) && confirmHeld) ||
-        phase == Phase(WindowPhase::Opening)) {
-        if (phase == Phase(WindowPhase::Closed)) audio_->PlayEffect(0);
+    fieldmenu::WindowKeys keys = fieldmenu::ConfirmCancelKeys(input);
+    keys.close = (keys.close && menu.listPhase == 0) || (ConfirmHeld(input) && quit);
+    const WindowStep step = StepSubWindow(menu.subPhase, menu.subOpen, keys, *audio_);
+    if (step == WindowStep::Opening) {
         if (!g_subCursorPlaced) {
             menu.memberCursor = fieldmenu::EarliestPresentSlot(play);
             g_subCursorPlaced = true;
         }
         if (quit) menu.memberCursor = 0;
-        StepWindowOpening(phase, menu.subOpen);
-    } else if (phase == Phase(WindowPhase::Opened)) {
-        if (!confirmHeld) phase = Phase(WindowPhase::Active);
-    } else if ((phase == Phase(WindowPhase::Active) &&
-                ((cancelHeld && menu.listPhase == 0) || (confirmHeld && quit))) ||
-               phase == Phase(WindowPhase::Closing)) {
-        if (phase == Phase(WindowPhase::Active)) audio_->PlayEffect(0);
-        StepWindowClosing(phase, menu.subOpen);
-    } else if (phase == Phase(WindowPhase::Finished) && !confirmHeld && !cancelHeld) {
+    } else if (step == WindowStep::Closed) {
         menu.memberCursor = 0;
         menu.quantityMode = 0;
-        phase = Phase(WindowPhase::Closed);
         g_subCursorPlaced = false;
     }
 }
@@ -197,12 +174,8 @@ void CMenuVuDX::StepFieldMemberWindow() {
 void CMenuVuDX::MoveFieldMenuCursors() {
     MenuState& menu = mapScene_->menuState;
     const PlayState& play = mapScene_->playState;
-    const InputState& input = system_->input;
-    const bool up = (input.directionBits & DirectionBit::Up) != 0;
-    const bool down = (input.directionBits & DirectionBit::Down) != 0;
-    const bool left = (input.directionBits & DirectionBit::Left) != 0;
-    const bool right = (input.directionBits & DirectionBit::Right) != 0;
-    const bool confirm = ConfirmHeld(input);
+    const fieldmenu::CursorKeys keys = fieldmenu::ReadCursorKeys(system_->input);
+    const auto [up, down, left, right, confirm, cancel, page] = keys;
     bool& repeatA = KeyRepeatFlag(KeyRepeatGroup::A);
     bool& repeatB = KeyRepeatFlag(KeyRepeatGroup::B);
     int32_t* counters = menu.repeatCounters;
@@ -242,6 +215,6 @@ void CMenuVuDX::MoveFieldMenuCursors() {
         MoveSettingsCursors();
     }
     if (IsCommand(menu, FieldMenuCommand::Items) || IsCommand(menu, FieldMenuCommand::Magic)) {
-        MoveItemAndMagicCursors({up, down, left, right, confirm});
+        MoveItemAndMagicCursors(keys);
     }
 }

@@ -10,9 +10,7 @@
 #include "state/PossessionOrder.h"
 
 using fieldmenu::IsCommand;
-using fieldmenu::kActivePhase;
-using fieldmenu::kClosedPhase;
-using fieldmenu::kClosingPhase;
+using fieldmenu::Phase;
 
 namespace {
 
@@ -32,9 +30,9 @@ void DrawConfirmWindowA(Menu& view, const MenuState& menu) {
 
 void CMenuVuDX::DiscardOnConfirm() {
     MenuState& menu = mapScene_->menuState;
-    if (!IsCommand(menu, FieldMenuCommand::Items) || menu.listPhase != kActivePhase ||
-        menu.confirmPhase != kActivePhase || menu.targetPhase != kClosedPhase ||
-        !WindowPresent(menu.confirm2Phase)) {
+    if (!IsCommand(menu, FieldMenuCommand::Items) || menu.listPhase != Phase(WindowPhase::Active) ||
+        menu.confirmPhase != Phase(WindowPhase::Active) ||
+        menu.targetPhase != Phase(WindowPhase::Closed) || !WindowPresent(menu.confirm2Phase)) {
         return;
     }
     DataTables& d = mapScene_->dataTables;
@@ -43,7 +41,7 @@ void CMenuVuDX::DiscardOnConfirm() {
     const ItemRecord* item = fieldmenu::ItemOfEntry(d, entry);
     if (item != nullptr && item->discardFlag == kCannotDiscard) menu.confirm2Choice = 0;
     if (!fieldmenu::ConfirmPress(input)) return;
-    const bool active = menu.confirm2Phase == kActivePhase;
+    const bool active = menu.confirm2Phase == Phase(WindowPhase::Active);
     if (menu.confirm2Choice == 1) {
         int32_t& quantity = d.inventoryQuantity[entry];
         if (menu.confirmChoice == DiscardOne && quantity >= 1) --quantity;
@@ -54,17 +52,19 @@ void CMenuVuDX::DiscardOnConfirm() {
     }
     if (active) audio_->PlayEffect(SoundEffectId::Cursor);
     fieldmenu::ConsumeConfirm(input);
-    menu.confirm2Phase = kClosingPhase;
+    menu.confirm2Phase = Phase(WindowPhase::Closing);
 }
 
 void CMenuVuDX::DrawItemConfirmWindows() {
     const MenuState& menu = mapScene_->menuState;
-    if (!IsCommand(menu, FieldMenuCommand::Items) || menu.listPhase != kActivePhase) return;
+    if (!IsCommand(menu, FieldMenuCommand::Items) || menu.listPhase != Phase(WindowPhase::Active)) {
+        return;
+    }
     if (fieldmenu::ItemKindUnderCursor(*mapScene_) != 0 && WindowPresent(menu.confirmPhase)) {
         DrawConfirmWindowA(*this, menu);
     }
-    if (menu.confirmPhase == kActivePhase && menu.targetPhase == kClosedPhase &&
-        WindowPresent(menu.confirm2Phase)) {
+    if (menu.confirmPhase == Phase(WindowPhase::Active) &&
+        menu.targetPhase == Phase(WindowPhase::Closed) && WindowPresent(menu.confirm2Phase)) {
         OpenStyledWindowFromCorner(831, 680, 351, 40, &menu.confirm2Open);
         OpenCursorBar(881 + 150 * menu.confirm2Choice, 690, 80, 20, &menu.confirm2Open);
     }
@@ -78,15 +78,16 @@ void CMenuVuDX::UseItemOnConfirm(GameRandom& random) {
     InputState& input = system_->input;
     const int entry = fieldmenu::ItemEntryUnderCursor(*mapScene_);
     const int32_t kindBefore = fieldmenu::ItemKindUnderCursor(*mapScene_);
-    const bool listActive = menu.listPhase == kActivePhase;
-    const bool aiming = listActive && menu.confirmPhase == kActivePhase &&
+    const bool listActive = menu.listPhase == Phase(WindowPhase::Active);
+    const bool aiming = listActive && menu.confirmPhase == Phase(WindowPhase::Active) &&
                         menu.confirmChoice == Use && WindowPresent(menu.targetPhase) &&
                         fieldmenu::ItemTakesTarget(kindBefore);
     if (aiming) {
         g_itemTargetsAll = fieldmenu::ItemTargetsParty(kindBefore);
         DrawTargetMarkers(g_itemTargetsAll);
         int32_t& quantity = d.inventoryQuantity[entry];
-        if (fieldmenu::ConfirmPress(input) && menu.targetPhase == kActivePhase && quantity != 0) {
+        if (fieldmenu::ConfirmPress(input) && menu.targetPhase == Phase(WindowPhase::Active) &&
+            quantity != 0) {
             const ItemRecord& item = *fieldmenu::ItemOfEntry(d, entry);
             bool took = false;
             if (g_itemTargetsAll) {
@@ -110,8 +111,8 @@ void CMenuVuDX::UseItemOnConfirm(GameRandom& random) {
     const int32_t kind = fieldmenu::ItemKindUnderCursor(*mapScene_);
     const bool targetPresent = WindowPresent(menu.targetPhase);
     const bool confirmPresent = WindowPresent(menu.confirmPhase);
-    if (!aiming && targetPresent && confirmPresent && menu.confirm2Phase == kClosedPhase &&
-        !fieldmenu::ItemTakesTarget(kind)) {
+    if (!aiming && targetPresent && confirmPresent &&
+        menu.confirm2Phase == Phase(WindowPhase::Closed) && !fieldmenu::ItemTakesTarget(kind)) {
         DrawTargetMarkers(g_itemTargetsAll);
     }
     const bool confirmDrawn = listActive && kindBefore != 0 && confirmPresent;

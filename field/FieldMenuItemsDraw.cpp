@@ -9,17 +9,19 @@
 #include "field/CMenuVuDX.h"
 #include "field/FieldMenuLists.h"
 #include "field/FieldMenuParts.h"
+#include "field/FieldMenuText.h"
 #include "field/SpriteDraw.h"
 
 using fieldmenu::IsCommand;
+using fieldmenu::kClearWhite;
+using fieldmenu::kFirstUnnumberedItem;
+using fieldmenu::kGrey;
 using fieldmenu::kListColumns;
 using fieldmenu::kListShown;
+using fieldmenu::Phase;
 
 namespace {
 
-constexpr uint32_t kGrey = 0xFF9F9F9F;
-constexpr uint32_t kClearWhite = 0x00FFFFFF;
-constexpr int kFirstNumberedItem = 300;  // items from here on show no quantity
 constexpr int kUseWords[3][2] = {{21, 387}, {22, 507}, {23, 657}};
 constexpr int kDiscardWords[2][2] = {{15, 891}, {16, 1051}};
 constexpr int kConfirmWordY = 688;
@@ -66,11 +68,11 @@ void CMenuVuDX::DrawItemsAndMagicText() {
     }
     if (!IsCommand(menu, FieldMenuCommand::Items)) return;
     if (listShown) DrawItemList();
-    const bool listActive = menu.listPhase == fieldmenu::kActivePhase;
+    const bool listActive = menu.listPhase == Phase(WindowPhase::Active);
     if (listActive && WindowPresent(menu.confirmPhase) && menu.confirmOpen == 8) {
         for (const auto& [word, x] : kUseWords) DrawWord(d, word, x, kConfirmWordY);
     }
-    if (listActive && menu.confirmPhase == fieldmenu::kActivePhase && menu.targetPhase == 0 &&
+    if (listActive && menu.confirmPhase == Phase(WindowPhase::Active) && menu.targetPhase == 0 &&
         WindowPresent(menu.confirm2Phase) && menu.confirmOpen == 8 && menu.confirm2Open == 8) {
         for (const auto& [word, x] : kDiscardWords) DrawWord(d, word, x, kConfirmWordY);
     }
@@ -86,11 +88,10 @@ void CMenuVuDX::DrawItemList() {
         const int32_t quantity = d.inventoryQuantity[e];
         const int r = (e - scroll) / kListColumns, c = (e - scroll) % kListColumns;
         const uint32_t colour = quantity > 0 ? kOpaqueWhite : kClearWhite;
-        DrawQuad(TextureSlot::UiCells, 318 + 288 * c, 87 + 20 * r, 16, 16,
-                 ItemIconSourceX(d.items[id]), kItemIconRowY, 16, 16, colour);
+        fieldmenu::DrawItemIcon(d.items[id], 318 + 288 * c, 87 + 20 * r, colour);
         DrawGlyphText(d.itemNames[id], Clamped(d.itemNameLengths[id], kObjectNameWidth),
                       338 + 288 * c, 84 + 20 * r, colour);
-        DrawTwoDigits(quantity, quantity == 0 || id >= kFirstNumberedItem, 554 + 288 * c,
+        DrawTwoDigits(quantity, quantity == 0 || id >= kFirstUnnumberedItem, 554 + 288 * c,
                       83 + 20 * r, kOpaqueWhite);
     }
     DrawDescriptionWindow(0, 0, 0);

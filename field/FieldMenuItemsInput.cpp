@@ -7,10 +7,10 @@
 #include "field/FieldMenuParts.h"
 #include "field/FieldMenuSteps.h"
 
-using fieldmenu::ConfirmHeld;
+using fieldmenu::CloseOnConfirmKeys;
+using fieldmenu::ConfirmCancelKeys;
 using fieldmenu::IsCommand;
-using fieldmenu::kActivePhase;
-using fieldmenu::kClosedPhase;
+using fieldmenu::Phase;
 using fieldmenu::StepSubWindow;
 using fieldmenu::WindowKeys;
 using fieldmenu::WindowStep;
@@ -22,27 +22,6 @@ bool g_targetCursorPlaced = false;
 
 constexpr int kUseChoices = 3;
 constexpr int kDiscardChoices = 2;
-
-bool CancelHeld(const InputState& input) { return (input.buttonBits & ButtonBit::X) != 0; }
-
-// A window opened on Confirm and closed on Cancel.
-WindowKeys ConfirmCancelKeys(const InputState& input) {
-    WindowKeys keys;
-    keys.open = ConfirmHeld(input);
-    keys.close = CancelHeld(input);
-    keys.openKeyHeld = ConfirmHeld(input);
-    keys.closeKeysHeld = ConfirmHeld(input) || CancelHeld(input);
-    return keys;
-}
-
-// A window that only closes, on Confirm.
-WindowKeys CloseOnConfirmKeys(const InputState& input, bool sound) {
-    WindowKeys keys = ConfirmCancelKeys(input);
-    keys.open = false;
-    keys.close = ConfirmHeld(input);
-    keys.closeSound = sound;
-    return keys;
-}
 
 // The item and magic target window: its cursor starts on the earliest present slot.
 void StepTargetWindow(MenuState& menu, const PlayState& play, const WindowKeys& keys, CXa2& audio) {
@@ -57,11 +36,23 @@ void StepTargetWindow(MenuState& menu, const PlayState& play, const WindowKeys& 
     }
 }
 
+// Confirm window A (the use and discard choice) or B (the discard question): its choice
+// starts again from the first once it has closed.
+void StepConfirmWindow(int32_t& phase, int32_t& openCounter, int32_t& reserved, int32_t& choice,
+                       const WindowKeys& keys, CXa2& audio) {
+    if (StepSubWindow(phase, openCounter, keys, audio) == WindowStep::Closed) {
+        reserved = 0;
+        choice = 0;
+    }
+}
+
 }  // namespace
 
 bool CMenuVuDX::ItemOrMagicListStepped(bool memberChosen) const {
     const MenuState& menu = mapScene_->menuState;
-    if (IsCommand(menu, FieldMenuCommand::Items)) return menu.targetPhase == kClosedPhase;
+    if (IsCommand(menu, FieldMenuCommand::Items)) {
+        return menu.targetPhase == Phase(WindowPhase::Closed);
+    }
     if (!IsCommand(menu, FieldMenuCommand::Magic) || !memberChosen) return false;
     const PlayState& play = mapScene_->playState;
     if (!fieldmenu::SlotPresent(play, menu.memberCursor)) return false;
@@ -70,32 +61,28 @@ bool CMenuVuDX::ItemOrMagicListStepped(bool memberChosen) const {
 
 void CMenuVuDX::StepItemWindows() {
     MenuState& menu = mapScene_->menuState;
-    if (!IsCommand(menu, FieldMenuCommand::Items) || menu.listPhase != kActivePhase) return;
+    if (!IsCommand(menu, FieldMenuCommand::Items) || menu.listPhase != Phase(WindowPhase::Active)) {
+        return;
+    }
     const InputState& input = system_->input;
     const int32_t kind = fieldmenu::ItemKindUnderCursor(*mapScene_);
-    if (menu.targetPhase == kClosedPhase && kind != 0) {
+    if (menu.targetPhase == Phase(WindowPhase::Closed) && kind != 0) {
         WindowKeys keys = ConfirmCancelKeys(input);
-        keys.close = keys.close && menu.confirm2Phase == kClosedPhase;
-        if (StepSubWindow(menu.confirmPhase, menu.confirmOpen, keys, *audio_) ==
-            WindowStep::Closed) {
-            menu.confirmReserved = 0;
-            menu.confirmChoice = 0;
-        }
+        keys.close = keys.close && menu.confirm2Phase == Phase(WindowPhase::Closed);
+        StepConfirmWindow(menu.confirmPhase, menu.confirmOpen, menu.confirmReserved,
+                          menu.confirmChoice, keys, *audio_);
     }
     // An open target window also goes on stepping when a used-up entry let an item of
     // another kind slide under the cursor, so that Cancel still closes it.
     const bool targets =
         fieldmenu::ItemTakesTarget(kind) || (WindowPresent(menu.targetPhase) && kind != 0);
-    if (menu.confirmPhase == kActivePhase && menu.confirmChoice == 0 && targets) {
+    if (menu.confirmPhase == Phase(WindowPhase::Active) && menu.confirmChoice == 0 && targets) {
         StepTargetWindow(menu, mapScene_->playState, ConfirmCancelKeys(input), *audio_);
     }
-    if (menu.targetPhase == kClosedPhase && menu.confirmPhase == kActivePhase &&
-        menu.confirmChoice > 0 && kind != 0) {
-        if (StepSubWindow(menu.confirm2Phase, menu.confirm2Open, ConfirmCancelKeys(input),
-                          *audio_) == WindowStep::Closed) {
-            menu.confirm2Reserved = 0;
-            menu.confirm2Choice = 0;
-        }
+    if (menu.targetPhase == Phase(WindowPhase::Closed) &&
+        menu.confirmPhase == Phase(WindowPhase::Active) && menu.confirmChoice > 0 && kind != 0) {
+        StepConfirmWindow(menu.confirm2Phase, menu.confirm2Open, menu.confirm2Reserved,
+                          menu.confirm2Choice, ConfirmCancelKeys(input), *audio_);
     }
     if (kind == 0) StepEmptiedEntryWindows();
 }
@@ -105,45 +92,41 @@ void CMenuVuDX::StepItemWindows() {
 void CMenuVuDX::StepEmptiedEntryWindows() {
     MenuState& menu = mapScene_->menuState;
     const InputState& input = system_->input;
-    if (menu.confirm2Phase == kClosedPhase && WindowPresent(menu.targetPhase) &&
+    if (menu.confirm2Phase == Phase(WindowPhase::Closed) && WindowPresent(menu.targetPhase) &&
         WindowPresent(menu.confirmPhase)) {
         const WindowKeys keys = CloseOnConfirmKeys(input, false);
         if (StepSubWindow(menu.targetPhase, menu.targetOpen, keys, *audio_) == WindowStep::Closed) {
             menu.targetCursor = 0;
             menu.targetAll = 0;
         }
-        if (StepSubWindow(menu.confirmPhase, menu.confirmOpen, keys, *audio_) ==
-            WindowStep::Closed) {
-            menu.confirmReserved = 0;
-            menu.confirmChoice = 0;
-        }
+        StepConfirmWindow(menu.confirmPhase, menu.confirmOpen, menu.confirmReserved,
+                          menu.confirmChoice, keys, *audio_);
         return;
     }
     // Confirm window A closes here also when B has already finished closing after the
     // discard, else nothing could close it and the menu would be stuck.
-    if (menu.targetPhase != kClosedPhase || !WindowPresent(menu.confirmPhase)) return;
+    if (menu.targetPhase != Phase(WindowPhase::Closed) || !WindowPresent(menu.confirmPhase)) return;
     const WindowKeys keys = CloseOnConfirmKeys(input, true);
-    if (WindowPresent(menu.confirm2Phase) &&
-        StepSubWindow(menu.confirm2Phase, menu.confirm2Open, keys, *audio_) == WindowStep::Closed) {
-        menu.confirm2Reserved = 0;
-        menu.confirm2Choice = 0;
+    if (WindowPresent(menu.confirm2Phase)) {
+        StepConfirmWindow(menu.confirm2Phase, menu.confirm2Open, menu.confirm2Reserved,
+                          menu.confirm2Choice, keys, *audio_);
     }
-    if (StepSubWindow(menu.confirmPhase, menu.confirmOpen, keys, *audio_) == WindowStep::Closed) {
-        menu.confirmReserved = 0;
-        menu.confirmChoice = 0;
-    }
+    StepConfirmWindow(menu.confirmPhase, menu.confirmOpen, menu.confirmReserved, menu.confirmChoice,
+                      keys, *audio_);
 }
 
 void CMenuVuDX::StepMagicTargetWindow() {
     MenuState& menu = mapScene_->menuState;
-    if (!IsCommand(menu, FieldMenuCommand::Magic) || menu.listPhase != kActivePhase) return;
+    if (!IsCommand(menu, FieldMenuCommand::Magic) || menu.listPhase != Phase(WindowPhase::Active)) {
+        return;
+    }
     const MagicRecord* magic = fieldmenu::MagicUnderCursor(*mapScene_);
     const int caster = fieldmenu::CasterId(*mapScene_);
     if (magic == nullptr || caster < 0 || !fieldmenu::MagicTakesTarget(magic->kind)) return;
     const InputState& input = system_->input;
     // Once the caster cannot pay any more, Confirm only closes the window.
     const bool canPay = fieldmenu::CanPay(mapScene_->characters[caster], *magic);
-    if (!canPay && menu.targetPhase == kClosedPhase) return;
+    if (!canPay && menu.targetPhase == Phase(WindowPhase::Closed)) return;
     const WindowKeys keys = canPay ? ConfirmCancelKeys(input) : CloseOnConfirmKeys(input, true);
     StepTargetWindow(menu, mapScene_->playState, keys, *audio_);
 }
@@ -151,15 +134,16 @@ void CMenuVuDX::StepMagicTargetWindow() {
 void CMenuVuDX::MoveItemAndMagicCursors(const fieldmenu::CursorKeys& keys) {
     MenuState& menu = mapScene_->menuState;
     PlayState& play = mapScene_->playState;
-    const auto [up, down, left, right, confirm] = keys;
+    const auto [up, down, left, right, confirm, cancel, page] = keys;
     bool& repeatA = KeyRepeatFlag(KeyRepeatGroup::A);
     bool& repeatB = KeyRepeatFlag(KeyRepeatGroup::B);
     int32_t* counters = menu.repeatCounters;
     const bool items = IsCommand(menu, FieldMenuCommand::Items);
-    const bool listActive = menu.listPhase == kActivePhase;
+    const bool listActive = menu.listPhase == Phase(WindowPhase::Active);
     const bool targetPresent = WindowPresent(menu.targetPhase);
 
-    const bool aimingItem = menu.confirmPhase == kActivePhase && menu.confirmChoice == 0;
+    const bool aimingItem =
+        menu.confirmPhase == Phase(WindowPhase::Active) && menu.confirmChoice == 0;
     if (listActive && targetPresent && (!items || aimingItem)) {
         const int step =
             StepKeyRepeat(counters[fieldmenu::kTargetRepeat], repeatB, up, down, confirm);
@@ -167,12 +151,12 @@ void CMenuVuDX::MoveItemAndMagicCursors(const fieldmenu::CursorKeys& keys) {
             menu.targetCursor = fieldmenu::StepOverPresentSlots(play, menu.targetCursor, step);
     }
     if (items && listActive && !targetPresent) {
-        if (menu.confirm2Phase == kClosedPhase && WindowPresent(menu.confirmPhase)) {
+        if (menu.confirm2Phase == Phase(WindowPhase::Closed) && WindowPresent(menu.confirmPhase)) {
             const int step =
                 StepKeyRepeat(counters[fieldmenu::kUseChoiceRepeat], repeatA, left, right, confirm);
             menu.confirmChoice = WrapCursor(menu.confirmChoice, step, kUseChoices);
         }
-        if (menu.confirmPhase == kActivePhase && menu.confirmChoice > 0 &&
+        if (menu.confirmPhase == Phase(WindowPhase::Active) && menu.confirmChoice > 0 &&
             WindowPresent(menu.confirm2Phase)) {
             const int step = StepKeyRepeat(counters[fieldmenu::kDiscardChoiceRepeat], repeatA, left,
                                            right, confirm);
@@ -182,16 +166,13 @@ void CMenuVuDX::MoveItemAndMagicCursors(const fieldmenu::CursorKeys& keys) {
 
     const int caster = fieldmenu::CasterId(*mapScene_);
     const bool listOwned = items || fieldmenu::SlotPresent(play, menu.memberCursor);
-    if (!listOwned || menu.targetPhase != kClosedPhase || menu.confirmPhase != kClosedPhase) return;
-    int32_t& scroll = items ? play.itemListScroll : play.magicListScroll[caster];
-    const fieldmenu::ScrolledList& list = items ? fieldmenu::kItemList : fieldmenu::kMagicList;
-    const int row = StepKeyRepeat(counters[fieldmenu::kRowRepeat], repeatB, up, down, confirm);
-    fieldmenu::StepListRow(menu.rowCursor, scroll, row, list);
-    const int column =
-        StepKeyRepeat(counters[fieldmenu::kColumnRepeat], repeatA, left, right, confirm);
-    if ((system_->input.buttonBits & ButtonBit::S) != 0) {
-        fieldmenu::JumpListPage(scroll, column, list);
-    } else {
-        menu.columnCursor = WrapCursor(menu.columnCursor, column, fieldmenu::kListColumns);
+    if (!listOwned || menu.targetPhase != Phase(WindowPhase::Closed) ||
+        menu.confirmPhase != Phase(WindowPhase::Closed)) {
+        return;
     }
+    int32_t& scroll = items ? play.itemListScroll : play.magicListScroll[caster];
+    fieldmenu::MoveListCursors(
+        items ? fieldmenu::kItemList : fieldmenu::kMagicList, keys,
+        {menu.rowCursor, menu.columnCursor, scroll, counters[fieldmenu::kRowRepeat],
+         counters[fieldmenu::kColumnRepeat]});
 }

@@ -1,29 +1,26 @@
 #include "field/FieldMenuLists.h"
 
+#include "field/FieldEffectRules.h"
 #include "field/FieldMenuParts.h"
 
 namespace fieldmenu {
 
-namespace {
-
-bool Within(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
-bool Has(const CharacterRecord& c, BattleStatusFlag flag) {
-    return c.status[static_cast<int>(flag)] != 0;
-}
-
-}  // namespace
+using fieldeffects::Has;
 
 int ItemEntryUnderCursor(const MapSceneEntity& scene) {
     const MenuState& m = scene.menuState;
     return m.rowCursor * kListColumns + scene.playState.itemListScroll + m.columnCursor;
 }
 
+const ItemRecord& ItemOf(const DataTables& d, int32_t itemId) {
+    return d.items[Within(itemId, 0, kItemCount - 1) ? itemId : 0];
+}
+
 const ItemRecord* ItemOfEntry(const DataTables& d, int entry) {
     if (!Within(entry, 0, kInventoryCapacity - 1)) return nullptr;
-    const int32_t id = d.inventory[entry].itemId;
-    if (id == 0 || !Within(id, 0, kItemCount - 1)) return nullptr;
-    return &d.items[id];
+    // Item 0 stands for an empty entry as well as for an id outside the table.
+    const ItemRecord& item = ItemOf(d, d.inventory[entry].itemId);
+    return &item != &d.items[0] ? &item : nullptr;
 }
 
 int32_t ItemKindUnderCursor(const MapSceneEntity& scene) {

@@ -10,11 +10,16 @@ namespace fieldmenu {
 
 inline constexpr ScrolledList kItemList{29, 303, 87, 216};
 inline constexpr ScrolledList kMagicList{29, 120, 87, 33};
-inline constexpr int kListColumns = 3;
 inline constexpr int kListShown = 87;
+// Items from this id on show no quantity in the lists.
+inline constexpr int kFirstUnnumberedItem = 300;
+
+inline bool Within(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 // The inventory entry under the list cursor.
 int ItemEntryUnderCursor(const MapSceneEntity& scene);
+// The item record of an id; item 0's for an id outside the table.
+const ItemRecord& ItemOf(const DataTables& d, int32_t itemId);
 // The record of an entry's item; null for an empty entry or one outside the tables.
 const ItemRecord* ItemOfEntry(const DataTables& d, int entry);
 // The kind of the item under the cursor; 0 for an empty entry.

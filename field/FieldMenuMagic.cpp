@@ -9,14 +9,13 @@
 #include "field/FieldMenuParts.h"
 
 using fieldmenu::IsCommand;
-using fieldmenu::kActivePhase;
+using fieldmenu::Phase;
+using fieldmenu::Within;
 
 namespace {
 
 constexpr int32_t kHealHp = 1;
 constexpr int32_t kRestoreMp = 3;
-
-bool Within(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 // Magic that always works on the whole party, whatever its kind.
 bool AlwaysOnParty(int32_t id) {
@@ -50,7 +49,7 @@ void Aim(const MagicRecord& magic, MenuState& menu, InputState& input) {
 
 void CMenuVuDX::CastMagicOnConfirm(GameRandom& random) {
     MenuState& menu = mapScene_->menuState;
-    if (!IsCommand(menu, FieldMenuCommand::Magic) || menu.listPhase != kActivePhase ||
+    if (!IsCommand(menu, FieldMenuCommand::Magic) || menu.listPhase != Phase(WindowPhase::Active) ||
         !WindowPresent(menu.targetPhase)) {
         return;
     }
@@ -63,7 +62,10 @@ void CMenuVuDX::CastMagicOnConfirm(GameRandom& random) {
     const bool canPay = fieldmenu::CanPay(caster, *magic);
     if (canPay) Aim(*magic, menu, input);
     DrawTargetMarkers(menu.targetAll != 0);
-    if (!canPay || !fieldmenu::ConfirmPress(input) || menu.targetPhase != kActivePhase) return;
+    if (!canPay || !fieldmenu::ConfirmPress(input) ||
+        menu.targetPhase != Phase(WindowPhase::Active)) {
+        return;
+    }
     fieldmenu::ConsumeConfirm(input);
     bool took = false;
     if (menu.targetAll != 0) {

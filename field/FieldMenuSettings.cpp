@@ -6,9 +6,9 @@
 #include "engine/audio/CXa2.h"
 #include "engine/input/CXi.h"
 #include "field/CMenuVuDX.h"
-#include "field/FieldMenuListSteps.h"
 #include "field/FieldMenuParts.h"
 #include "field/FieldMenuSettingsParts.h"
+#include "field/FieldMenuSteps.h"
 
 using fieldmenu::IsCommand;
 using fieldmenu::SettingsRow;
@@ -58,7 +58,7 @@ bool CMenuVuDX::SettingsListHeldOpen() const {
 
 void CMenuVuDX::MoveSettingsCursors() {
     MenuState& menu = mapScene_->menuState;
-    const fieldmenu::MenuKeys keys = fieldmenu::ReadMenuKeys(system_->input);
+    const fieldmenu::CursorKeys keys = fieldmenu::ReadCursorKeys(system_->input);
     int32_t* counters = menu.repeatCounters;
     const int row = StepKeyRepeat(counters[fieldmenu::kRowRepeat], KeyRepeatFlag(KeyRepeatGroup::B),
                                   keys.up, keys.down, keys.confirm);
@@ -79,7 +79,7 @@ void CMenuVuDX::UpdateSettingsScreen() {
     InputState& input = system_->input;
     const int32_t* s = screen.menuSnapshot;
     const int32_t row = menu.rowCursor;
-    const fieldmenu::MenuKeys keys = fieldmenu::ReadMenuKeys(input);
+    const fieldmenu::CursorKeys keys = fieldmenu::ReadCursorKeys(input);
     const bool leftRight = keys.left || keys.right;
     fieldmenu::SettingsShown& shown = g_settingsShown;
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "battle/BattleListIcons.h"
 #include "engine/render/TextureSlot.h"
 
 namespace fieldmenu {
@@ -48,6 +49,11 @@ void DrawStatistics(const DataTables& d, const CharacterRecord& c, int labelX, i
         DrawSystemWord(d, kFirstStatWord + j, labelX, y + 20 * j);
         DrawNumber(j < 6 ? "%8d" : "%7d%%", stats[j], 8, valueX, y + 20 * j);
     }
+}
+
+void DrawItemIcon(const ItemRecord& item, int x, int y, uint32_t colour) {
+    DrawQuad(TextureSlot::UiCells, x, y, 16, 16, ItemIconSourceX(item), kItemIconRowY, 16, 16,
+             colour);
 }
 
 void DrawStatusIcons(const CharacterRecord& c, int x, int y) {
