@@ -10,6 +10,9 @@ jobs=$(nproc)
 echo "== build and test suite"
 tools/setup.sh
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 600)
+# The same tests once more in one process, so that no test relies on running alone.
+(cd build && SDL_VIDEODRIVER=offscreen TAVIN_MESSAGEBOX=stderr ALSOFT_DRIVERS=null \
+  tests/tavin_tests --gtest_brief=1)
 [ "${TAVIN_QUICK:-0}" = "1" ] && exit 0
 
 echo "== sanitizer build (clang, ASan + UBSan, fuzz targets)"

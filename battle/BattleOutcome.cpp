@@ -104,7 +104,7 @@ void CObjectVuDXBtl40::StepOutcome(GameRandom& random) {
         c.exp = Add(c.exp, exp);
         RaiseLevel(d, c, play.levelUpFlags[s]);
         LearnNewMagic(scene, id);
-        // Current HP, EN and MP stay as they are.
-        DeriveCharacterStats(c, d.items);
+        // Current HP, EN and MP stay as they are, and so do the equipment's attack and defence.
+        DeriveLevelStats(c);
     }
 }

@@ -254,8 +254,10 @@ void DrawSidePopups(const BattleSceneEntity& bs, const PlayState& play, const Ba
     for (int i = 0; i < count; ++i) {
         const Battler& t = side[i];
         if (!StandsAsTarget(t)) continue;
-        // A bounced magic shows nothing over the target that bounced it.
-        if (a.used.magic && t.reflectFlag != 0 && a.used.kind != magic_kind::Reflect) continue;
+        // Nothing over a target that bounced the magic; an item is never bounced, yet the row
+        // skips a reflecting target all the same. Only the Reflect magic shows over one.
+        const bool reflectMagic = a.used.magic && a.used.kind == magic_kind::Reflect;
+        if (t.reflectFlag != 0 && !reflectMagic) continue;
         const Popup p = ActionPopup(a.used, a.actorHit && t.wasHit == 1, t.status, t.hpChange, true,
                                     itemRanOut);
         DrawPopup(bs, play, a.enemySide, i, p, g_popupColour);

@@ -175,8 +175,10 @@ void CMenuVuDXBtl::DrawItemEntries(int top) {
     for (int i = 0; i < kBattleListPage; ++i) {
         const int entry = top + i;
         if (entry < 0 || entry >= kBattleItemListCapacity) continue;
+        // Every listed entry is drawn, an empty one (item 0) with its transparent icon and
+        // quantity.
         const int32_t id = data.inventory[entry].itemId;
-        if (id <= 0 || id >= kItemCount) continue;
+        if (id < 0 || id >= kItemCount) continue;
         const ItemRecord& item = data.items[id];
         const int x0 = 466 + 272 * (i % 3);
         const int y = Height() - 136 + 20 * (i / 3);

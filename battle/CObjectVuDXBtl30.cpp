@@ -2,6 +2,7 @@
 
 #include "battle/BattleSceneEntity.h"
 #include "battle/BattleStageKinds.h"
+#include "battle/EffectAnimation.h"
 #include "engine/Game.h"
 #include "engine/render/CSetVerTex.h"
 #include "engine/render/TextureSlot.h"
@@ -43,7 +44,7 @@ void CObjectVuDXBtl30::DrawFightersAndEffects() {
     DrawFighterFoes();
     DrawMonsterFoes();
     DrawHitOverlay();
-    // EffectParticleSystem: the acting fighter's effect animation follows here.
+    EffectAnimation(system_, mapScene_, battleScene_).Run();
 }
 
 void CObjectVuDXBtl30::UpdateSwingPhase() {

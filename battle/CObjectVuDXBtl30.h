@@ -1,6 +1,6 @@
 // CObjectVuDXBtl30: the stage view. It keeps the battlers' vitals consistent, draws the
 // shadows, the fighters, the cursor marks, the acting fighter's weapon and the hit overlay,
-// and the impact flash of a landed critical blow.
+// then the effect animation; and the impact flash of a landed critical blow.
 #pragma once
 #include <cstdint>
 
@@ -21,7 +21,7 @@ public:
     CObjectVuDXBtl30();
     virtual ~CObjectVuDXBtl30() = default;
 
-    // The stage pass: vitals upkeep, then the fighters.
+    // The stage pass: vitals upkeep, the fighters, then the effect animation.
     void DrawFightersAndEffects();
     // The member currentBattler in its acting pose, straight to the renderer.
     void DrawActingMember();

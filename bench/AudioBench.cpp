@@ -2,14 +2,10 @@
 // handling (reported as times real time), and the music thread's processor use while it
 // feeds a voice that plays in real time.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <thread>
 
 #include "engine/System.h"
@@ -17,6 +13,7 @@
 #include "engine/audio/CXa2.h"
 #include "platform/AudioDevice.h"
 #include "platform/Files.h"
+#include "ThreadCpu.h"
 #include "support/OggWriter.h"
 
 namespace {
@@ -61,33 +58,9 @@ void BM_MusicDecodeAndLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_MusicDecodeAndLoop)->Unit(benchmark::kMicrosecond);
 
-// Processor time, in seconds, of every thread of this process but the calling one (read
-// from /proc: the music thread is the only other thread with the loopback output).
-double OtherThreadsCpuSeconds() {
-    namespace fs = std::filesystem;
-    const std::string self = fs::read_symlink("/proc/thread-self").filename().string();
-    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
-    double total = 0.0;
-    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
-        if (task.path().filename().string() == self) continue;
-        std::ifstream in(task.path() / "stat");
-        std::string text((std::istreambuf_iterator<char>(in)), {});
-        const size_t close = text.rfind(')');
-        if (close == std::string::npos) continue;
-        std::istringstream fields(text.substr(close + 2));
-        std::string field;
-        unsigned long long utime = 0, stime = 0;
-        for (int i = 3; i <= 15 && fields >> field; ++i) {
-            if (i == 14) utime = std::stoull(field);
-            if (i == 15) stime = std::stoull(field);
-        }
-        total += static_cast<double>(utime + stime) / ticks;
-    }
-    return total;
-}
-
 // 10 s of the real thread. The mix is rendered on the loopback output in 10 ms steps as a
-// sound card would consume it; the thread's own processor time is read from the kernel.
+// sound card would consume it; the music thread is the only other thread with the
+// loopback output, so the other threads' processor time, from the kernel, is its own.
 void BM_MusicThreadCpu(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
@@ -101,7 +74,7 @@ void BM_MusicThreadCpu(benchmark::State& state) {
         audio.CreateEngine();
         audio.CreateMusicVoice();
         static float mix[441 * 2];
-        const double cpuStart = OtherThreadsCpuSeconds();
+        const double cpuStart = bench::OtherThreadsCpuSeconds();
         const Clock::time_point start = Clock::now();
         audio.StartMusicThread();
         for (Clock::time_point next = start; next - start < std::chrono::seconds(10);) {
@@ -109,7 +82,7 @@ void BM_MusicThreadCpu(benchmark::State& state) {
             platform::RenderLoopback(mix, 441);
             std::this_thread::sleep_until(next);
         }
-        const double cpu = OtherThreadsCpuSeconds() - cpuStart;
+        const double cpu = bench::OtherThreadsCpuSeconds() - cpuStart;
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
         audio.Release();
         state.counters["thread_cpu_percent"] = 100.0 * cpu / wall;

@@ -48,12 +48,15 @@ void FramePacer::WaitMilliseconds(uint32_t target, uint32_t sleepMs) {
     } while (clock_.Milliseconds() < target);
 }
 
+// The bulk of the frame is slept; one Sleep(0) and the spin end it on the counter.
 void FramePacer::WaitCounter() {
     const uint32_t e = CounterLow() - timer.counterStart;
     if (e > timer.ticksPerFrame && e - timer.ticksPerFrame > kHalf) {
         clock_.Sleep(0);
         while (CounterLow() == timer.counterStart) {
         }
+    } else if (e < timer.ticksPerFrame) {
+        clock_.SleepNearTicks(timer.ticksPerFrame - e);
     }
     clock_.Sleep(0);
     while (CounterLow() - timer.counterStart < timer.ticksPerFrame) {
@@ -66,7 +69,11 @@ void FramePacer::WaitForFrameEnd(TimingMode mode, bool windowActive) {
         return;
     }
     switch (mode) {
-        case TimingMode::TimeGetTime: WaitMilliseconds(PatternTarget(), 0); break;
+        case TimingMode::TimeGetTime:
+            // The bulk of the frame is slept; the Sleep(0) readings end it on the clock.
+            clock_.SleepNearMilliseconds(PatternTarget());
+            WaitMilliseconds(PatternTarget(), 0);
+            break;
         case TimingMode::PerformanceCounter: WaitCounter(); break;
         default: break;  // NoWait
     }

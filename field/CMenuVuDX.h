@@ -9,6 +9,10 @@ class BattleSceneEntity;
 class CDx_Gr;
 class CXi;
 class CXa2;
+class GameRandom;
+namespace fieldmenu {
+struct CursorKeys;
+}
 
 // The press and release count of the message on screen.
 extern int32_t messagePageStep;
@@ -79,6 +83,40 @@ protected:
     void DrawSaveScreen();
     void DrawQuitWindow();
     void UpdateQuitChoice();
+
+    // The items and magic screens (FieldMenuItems*.cpp, FieldMenuMagic*.cpp).
+    bool ItemOrMagicListStepped(bool memberChosen) const;
+    void StepItemWindows();
+    void StepEmptiedEntryWindows();
+    void StepMagicTargetWindow();
+    void MoveItemAndMagicCursors(const fieldmenu::CursorKeys& keys);
+    void DiscardOnConfirm();
+    void DrawItemOrMagicListWindows();
+    void DrawItemConfirmWindows();
+    void UseItemOnConfirm(GameRandom& random);
+    void CastMagicOnConfirm(GameRandom& random);
+    void DrawTargetMarkers(bool wholeParty);
+    void DrawItemsAndMagicText();
+    void DrawItemList();
+    void DrawMagicList();
+    // The equipment screen (FieldMenuEquip*.cpp): the member chosen is present and without
+    // Stone; the equipment list window; the slot and list cursors; the change of equipment
+    // on Confirm; the windows and bars; the text, numbers and icons.
+    bool EquipMemberReady() const;
+    void StepEquipmentListWindow();
+    void MoveEquipmentCursors();
+    void ChangeEquipmentOnConfirm();
+    void DrawEquipmentScreen();
+    void DrawEquipmentText();
+    void DrawEquipmentSlots(int character);
+    void DrawEquipmentList(int character);
+    // The settings screen (FieldMenuSettings*.cpp): Cancel leaves the list open on the pad
+    // rows; the row and value cursors; the values applied and the window drawn every frame;
+    // the labels, gauges and value names.
+    bool SettingsListHeldOpen() const;
+    void MoveSettingsCursors();
+    void UpdateSettingsScreen();
+    void DrawSettingsText();
 
     // One character of the page into the text and its glyph slot; false when the page or
     // the block has no room left.

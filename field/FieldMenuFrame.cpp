@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/Random.h"
 #include "engine/render/TextureSlot.h"
 #include "field/CMenuVuDX.h"
 #include "field/FieldMenuParts.h"
@@ -44,7 +45,7 @@ bool CMenuVuDX::UpdateFieldMenu() {
     InputState& input = system_->input;
     AdvanceCursorPulse(play.cursorPulse, g_cursorPulseFalling);
     if (!fieldmenu::ConfirmHeld(input)) input.buttonLatch &= ~fieldmenu::kConfirmLatch;
-    // Items: the discard of confirm window B (items screen).
+    DiscardOnConfirm();
 
     OpenStyledWindowFromCorner(16, 0, 176, 204, &menu.menuOpen);
     if (WindowPresent(menu.menuPhase)) {
@@ -61,10 +62,12 @@ bool CMenuVuDX::UpdateFieldMenu() {
         }
     }
     if (WindowPresent(menu.listPhase)) {
-        // Items and magic: their lists and use (items and magic screens).
-        // Equip: the equipment slots and list (equipment screen).
-        // Settings: the settings rows (settings screen).
-        if (IsCommand(menu, FieldMenuCommand::Status)) {
+        DrawItemOrMagicListWindows();
+        if (IsCommand(menu, FieldMenuCommand::Equip)) {
+            DrawEquipmentScreen();
+        } else if (IsCommand(menu, FieldMenuCommand::Settings)) {
+            UpdateSettingsScreen();
+        } else if (IsCommand(menu, FieldMenuCommand::Status)) {
             for (int i = 0; i < kPartySlots; ++i) {
                 OpenStyledWindowFromCorner(304 + 176 * i, 0, 176, 720, &menu.listOpen);
             }
@@ -76,8 +79,11 @@ bool CMenuVuDX::UpdateFieldMenu() {
             if (!SaveOnConfirm()) return false;
         }
     }
-    // Items: confirm windows A and B, then the use of an item and the removal of an emptied
-    // entry (items screen); magic use (magic screen); equipment change (equipment screen).
+    DrawItemConfirmWindows();
+    GameRandom random;  // seeded afresh on every frame of the menu
+    UseItemOnConfirm(random);
+    CastMagicOnConfirm(random);
+    if (IsCommand(menu, FieldMenuCommand::Equip)) ChangeEquipmentOnConfirm();
     KeepPartyInOrder(*mapScene_);
     if (menu.menuOpen == 8) DrawFieldMenuText();
     return true;
@@ -90,6 +96,7 @@ void CMenuVuDX::DrawFieldMenuText() {
     for (int i = 0; i < 9; ++i) DrawSystemWord(d, i + 1, 52, 8 + 20 * i);
     DrawSystemWord(d, kCurrencyWord, 144, 692);
     DrawPartyWindowText();
+    DrawItemsAndMagicText();
     if (IsCommand(menu, FieldMenuCommand::QuitToTitle)) UpdateQuitChoice();
     if (IsCommand(menu, FieldMenuCommand::Save) && menu.listOpen == 8) {
         DrawSaveSlotSummaries();
@@ -98,6 +105,10 @@ void CMenuVuDX::DrawFieldMenuText() {
     if (IsCommand(menu, FieldMenuCommand::Status) && WindowPresent(menu.listPhase) &&
         menu.listOpen == 8) {
         DrawStatusScreen();
+    }
+    if (WindowPresent(menu.listPhase) && menu.listOpen == 8) {
+        if (IsCommand(menu, FieldMenuCommand::Equip)) DrawEquipmentText();
+        if (IsCommand(menu, FieldMenuCommand::Settings)) DrawSettingsText();
     }
     char gold[16];
     std::snprintf(gold, sizeof gold, "%8d", play.gold);

@@ -3,6 +3,7 @@
 #include "engine/audio/CXa2.h"
 #include "field/CMenuVuDX.h"
 #include "field/FieldMenuParts.h"
+#include "field/FieldMenuSteps.h"
 
 using fieldmenu::ConfirmHeld;
 using fieldmenu::IsCommand;
@@ -66,8 +67,9 @@ void CMenuVuDX::HandleFieldMenuInput() {
     if (mapScene_->menuState.menuPhase == Phase(WindowPhase::Active)) {
         StepFieldListWindow();
         StepFieldMemberWindow();
-        // The equipment list, confirm windows A and B and the item and magic target windows
-        // are stepped by the items, magic and equipment screens.
+        StepEquipmentListWindow();
+        StepItemWindows();
+        StepMagicTargetWindow();
     }
     const int32_t phase = mapScene_->menuState.menuPhase;
     if (phase == Phase(WindowPhase::Opened) || phase == Phase(WindowPhase::Active)) {
@@ -112,20 +114,19 @@ void CMenuVuDX::ClearDescriptionText() {
     ResetMessageText();
 }
 
-// The list window of Status, Order and Save (the items, magic, equipment and settings
-// screens open theirs from here when they land).
+// The list window of every command that has one.
 void CMenuVuDX::StepFieldListWindow() {
     MenuState& menu = mapScene_->menuState;
     PlayState& play = mapScene_->playState;
     const InputState& input = system_->input;
     const bool memberChosen = PhaseIn(menu.subPhase, WindowPhase::Active, WindowPhase::Finished);
-    // Items: stepped while the target window is Closed (items screen).
-    // Magic: stepped for a chosen member able to cast (magic screen).
-    // Equip: stepped for a chosen member present and not Stone (equipment screen).
-    // Settings: stepped always, held open on rows 6 to 9 (settings screen).
     const bool stepped = IsCommand(menu, FieldMenuCommand::Status) ||
                          IsCommand(menu, FieldMenuCommand::Save) ||
-                         (memberChosen && IsCommand(menu, FieldMenuCommand::Order));
+                         IsCommand(menu, FieldMenuCommand::Settings) ||
+                         (memberChosen && IsCommand(menu, FieldMenuCommand::Order)) ||
+                         (memberChosen && IsCommand(menu, FieldMenuCommand::Equip) &&
+                          EquipMemberReady()) ||
+                         ItemOrMagicListStepped(memberChosen);
     if (!stepped) return;
     int32_t& phase = menu.listPhase;
     const bool confirmHeld = ConfirmHeld(input);
@@ -136,7 +137,8 @@ void CMenuVuDX::StepFieldListWindow() {
         StepWindowOpening(phase, menu.listOpen);
     } else if (phase == Phase(WindowPhase::Opened)) {
         if (!confirmHeld) phase = Phase(WindowPhase::Active);
-    } else if ((phase == Phase(WindowPhase::Active) && cancelHeld) ||
+    } else if ((phase == Phase(WindowPhase::Active) && cancelHeld && menu.targetPhase == 0 &&
+                menu.confirmPhase == 0 && !SettingsListHeldOpen()) ||
                phase == Phase(WindowPhase::Closing)) {
         if (phase == Phase(WindowPhase::Active)) audio_->PlayEffect(0);
         StepWindowClosing(phase, menu.listOpen);
@@ -234,8 +236,12 @@ void CMenuVuDX::MoveFieldMenuCursors() {
         menu.rowCursor = WrapCursor(menu.rowCursor, row, kSaveRows);
         const int column = StepKeyRepeat(counters[kColumnRepeat], repeatA, left, right, confirm);
         menu.columnCursor = WrapCursor(menu.columnCursor, column, kSaveColumns);
+    } else if (IsCommand(menu, FieldMenuCommand::Equip)) {
+        MoveEquipmentCursors();
+    } else if (IsCommand(menu, FieldMenuCommand::Settings)) {
+        MoveSettingsCursors();
     }
-    // Items and magic: the list and target cursors (items and magic screens).
-    // Equip: the equipment slot row and the equipment list (equipment screen).
-    // Settings: the rows and their values (settings screen).
+    if (IsCommand(menu, FieldMenuCommand::Items) || IsCommand(menu, FieldMenuCommand::Magic)) {
+        MoveItemAndMagicCursors({up, down, left, right, confirm});
+    }
 }

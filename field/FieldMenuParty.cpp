@@ -1,34 +1,13 @@
 // The field menu's party screens: the row toggle, the order swap and the status screen.
-#include <cstdio>
-
 #include "engine/audio/CXa2.h"
 #include "engine/render/CReSur.h"
 #include "engine/render/TextureSlot.h"
 #include "field/CMenuVuDX.h"
 #include "field/FieldMenuParts.h"
+#include "field/FieldMenuText.h"
 #include "field/SpriteDraw.h"
 
 using fieldmenu::Phase;
-
-namespace {
-
-constexpr int kStatusIconCount = 6;  // Poison .. Silence; Down has no icon
-constexpr int kFirstStatWord = 45;
-constexpr int kStatCount = 11;
-
-void DrawNumber(const char* format, int32_t value, int count, int x, int y) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    DrawAsciiText(text, count, x, y);
-}
-
-void DrawPair(const char* format, int32_t value, int32_t maximum, int x, int y) {
-    char text[48];
-    std::snprintf(text, sizeof text, format, value, maximum);
-    DrawAsciiText(text, 16, x, y);
-}
-
-}  // namespace
 
 void CMenuVuDX::ToggleRowOnConfirm() {
     MenuState& menu = mapScene_->menuState;
@@ -76,23 +55,8 @@ void CMenuVuDX::DrawStatusColumn(int i, int id) {
     const CharacterRecord& c = mapScene_->characters[id];
     const int left = 304 + 176 * i;
     DrawGlyphText(d.characterNames[id], d.characterNameLengths[id], left + 16, 8);
-    DrawNumber("Level   %8d", c.level, 16, left + 8, 64);
-    DrawNumber("Exp %12d", c.exp, 16, left + 8, 84);
-    DrawNumber("ExpNext %8d", c.expToNext, 16, left + 8, 104);
-    DrawPair("HP   %5d/%5d", c.hp, c.maxHp, left + 8, 144);
-    DrawPair("EN   %5d/%5d", c.en, c.maxEn, left + 8, 164);
-    DrawPair("MP   %5d/%5d", c.mp, c.maxMp, left + 8, 184);
+    fieldmenu::DrawMemberValues(c, left + 8, 64);
     DrawQuad(TextureSlot::Faces, 348 + 174 * i, 228, 96, 240, (id % 8) * 32, (id / 8) * 80, 32, 80);
-    for (int k = 0; k < kStatusIconCount; ++k) {
-        if (c.status[k] == 0) continue;
-        DrawQuad(TextureSlot::UiCells, left + 2 + 28 * k, 262, 32, 32, 96 + 16 * k, 0, 16, 16);
-    }
-    const int32_t stats[kStatCount] = {c.growth[0],    c.growth[1],    c.growth[2],   c.growth[3],
-                                       c.attack,       c.defence,      c.hitRate,     c.evasion,
-                                       c.magicHitRate, c.magicEvasion, c.criticalRate};
-    for (int j = 0; j < kStatCount; ++j) {
-        const int word = kFirstStatWord + j;
-        DrawGlyphText(d.systemWords[word], d.systemWordLengths[word], left + 16, 468 + 20 * j);
-        DrawNumber(j < 6 ? "%8d" : "%7d%%", stats[j], 8, left + 84, 468 + 20 * j);
-    }
+    fieldmenu::DrawStatusIcons(c, left + 2, 262);
+    fieldmenu::DrawStatistics(d, c, left + 16, left + 84, 468);
 }

@@ -10,9 +10,6 @@ namespace {
 
 constexpr int32_t kExpLimit = 999999999;
 
-// 32-bit products that wrap as the stored values expect, never overflow.
-int32_t Times(int32_t a, int32_t b) { return static_cast<int32_t>(int64_t{a} * b); }
-
 void KeepVitals(CharacterRecord& c) {
     if (c.hp <= 0) return;
     c.hp = std::min(c.hp, c.maxHp);
@@ -25,17 +22,6 @@ void RaiseLevel(CharacterRecord& c, const DataTables& d) {
     for (int level = 1; level <= kMaxLevel; ++level) {
         if (d.expTotal[level] <= c.exp) c.level = std::max(c.level, level);
     }
-}
-
-// Attack and defence stay as the equipment screen last computed them.
-void DeriveFromLevel(CharacterRecord& c) {
-    c.strength = Times(c.growth[0], c.level);
-    c.speed = Times(c.growth[1], c.level);
-    c.vitality = Times(c.growth[2], c.level);
-    c.intellect = Times(c.growth[3], c.level);
-    c.maxHp = Times(c.vitality, 4);
-    c.maxEn = c.vitality / 4;
-    c.maxMp = c.intellect / 4;
 }
 
 }  // namespace
@@ -55,7 +41,8 @@ void KeepPartyInOrder(MapSceneEntity& scene) {
     for (int k = 0; k < memberCount; ++k) KeepVitals(scene.characters[members[k]]);
     for (int k = 0; k < memberCount; ++k) RaiseLevel(scene.characters[members[k]], d);
     for (int k = 0; k < memberCount; ++k) LearnNewMagic(scene, members[k]);
-    for (int k = 0; k < memberCount; ++k) DeriveFromLevel(scene.characters[members[k]]);
+    // Attack and defence stay as the equipment screen last computed them.
+    for (int k = 0; k < memberCount; ++k) DeriveLevelStats(scene.characters[members[k]]);
     LimitItemQuantities(d);
     for (CharacterRecord& c : scene.characters) {
         c.exp = std::min(c.exp, kExpLimit);

@@ -13,6 +13,12 @@ public:
     virtual uint64_t PerformanceFrequency() = 0;
     // Sleep(0) yields the processor; Sleep(n) waits about n ms.
     virtual void Sleep(uint32_t ms) = 0;
+    // Sleeps until shortly before the millisecond clock reads `target` (at once when it is
+    // that late already), so that a short yield or spin ends the wait on time. A clock that
+    // cannot sleep so finely returns at once: the caller's own wait then does all of it.
+    virtual void SleepNearMilliseconds(uint32_t target) { (void)target; }
+    // The same for the point `ticks` performance-counter ticks from now.
+    virtual void SleepNearTicks(uint64_t ticks) { (void)ticks; }
     // Wall-clock time in whole seconds (random seeds).
     virtual uint32_t Seconds() = 0;
 };

@@ -6,10 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <vector>
 
+#include "platform/MemoryFiles.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -113,8 +116,15 @@ File::~File() { Close(); }
 
 bool File::Open(std::u16string_view gamePath, Mode mode) {
     Close();
-    std::string host;
     const bool creating = mode == Mode::CreateAlways;
+    if (!creating) {
+        if (const MemoryFile* served = FindMemoryFile(gamePath)) {
+            memory_ = *served;
+            inMemory_ = true;
+            return true;
+        }
+    }
+    std::string host;
     if (!ResolveHostPath(gamePath, host, !creating)) return false;
     if (IsDirectory(host)) return false;
     const int flags = creating ? (O_WRONLY | O_CREAT | O_TRUNC) : O_RDONLY;
@@ -123,6 +133,13 @@ bool File::Open(std::u16string_view gamePath, Mode mode) {
 }
 
 bool File::Read(void* buffer, size_t size, size_t* got) {
+    if (inMemory_) {
+        const size_t n = memoryAt_ < memory_.size ? std::min(size, memory_.size - memoryAt_) : 0;
+        if (n > 0) std::memcpy(buffer, memory_.data + memoryAt_, n);
+        memoryAt_ += n;
+        if (got) *got = n;
+        return true;
+    }
     size_t total = 0;
     auto* out = static_cast<char*>(buffer);
     while (fd_ >= 0 && total < size) {
@@ -152,18 +169,26 @@ bool File::Write(const void* data, size_t size) {
 }
 
 bool File::Seek(int64_t offset) {
+    if (inMemory_) {
+        if (offset < 0) return false;
+        memoryAt_ = static_cast<size_t>(offset);
+        return true;
+    }
     return fd_ >= 0 && ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) == offset;
 }
 
 int64_t File::Size() const {
+    if (inMemory_) return static_cast<int64_t>(memory_.size);
     struct stat st;
     if (fd_ < 0 || fstat(fd_, &st) != 0) return -1;
     return st.st_size;
 }
 
-bool File::Sync() { return fd_ >= 0 && ::fsync(fd_) == 0; }
+bool File::Sync() { return inMemory_ || (fd_ >= 0 && ::fsync(fd_) == 0); }
 
 bool File::Close() {
+    inMemory_ = false;
+    memoryAt_ = 0;
     if (fd_ < 0) return true;
     const bool ok = ::close(fd_) == 0;
     fd_ = -1;
@@ -171,6 +196,7 @@ bool File::Close() {
 }
 
 bool FileExists(std::u16string_view gamePath) {
+    if (FindMemoryFile(gamePath) != nullptr) return true;
     std::string host;
     if (!ResolveHostPath(gamePath, host)) return false;
     struct stat st;
@@ -191,6 +217,12 @@ bool RemoveFile(std::u16string_view gamePath) {
 std::FILE* OpenStream(std::u16string_view gamePath, const char* mode) {
     std::string host;
     const bool writing = mode[0] == 'w' || mode[0] == 'a';
+    if (const MemoryFile* memory = writing ? nullptr : FindMemoryFile(gamePath)) {
+        // An empty file still needs a buffer to stand on.
+        static uint8_t empty[1];
+        void* bytes = memory->size > 0 ? const_cast<uint8_t*>(memory->data) : empty;
+        return fmemopen(bytes, memory->size, "rb");
+    }
     if (!ResolveHostPath(gamePath, host, !writing)) return nullptr;
     if (IsDirectory(host)) return nullptr;
     return std::fopen(host.c_str(), mode);

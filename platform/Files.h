@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/MemoryFiles.h"
+
 namespace platform {
 
 // Longest game path the game builds (its path buffers hold 520 characters).
@@ -24,7 +26,8 @@ std::u16string ProgramFolder();
 // Tests run the program in a folder of their own (an empty text restores the default).
 void SetProgramFolderOverride(std::u16string_view gameFolder);
 
-// An open file. Directories are refused. Reads and writes report what they moved.
+// An open file. Directories are refused. Reads and writes report what they moved. A path
+// served from memory (MemoryFiles.h) opens for reading onto those bytes.
 class File {
 public:
     enum class Mode { Read, CreateAlways };
@@ -34,7 +37,7 @@ public:
     File& operator=(const File&) = delete;
 
     bool Open(std::u16string_view gamePath, Mode mode);
-    bool IsOpen() const { return fd_ >= 0; }
+    bool IsOpen() const { return fd_ >= 0 || inMemory_; }
     // Reads up to `size` bytes; `got` receives the count. False on an I/O error.
     bool Read(void* buffer, size_t size, size_t* got);
     // Writes all `size` bytes; false when fewer were written.
@@ -47,15 +50,19 @@ public:
 
 private:
     int fd_ = -1;
+    bool inMemory_ = false;
+    MemoryFile memory_ = {};
+    size_t memoryAt_ = 0;
 };
 
-// True when the game path names an existing regular file.
+// True when the game path names an existing regular file (or one served from memory).
 bool FileExists(std::u16string_view gamePath);
 // Renames `from` over `to` in one step (both game paths).
 bool ReplaceFile(std::u16string_view from, std::u16string_view to);
 bool RemoveFile(std::u16string_view gamePath);
 
 // A C stream on a game path ("rb" for shaders, PNG and Ogg files); null when missing.
+// A path served from memory opens for reading onto those bytes.
 std::FILE* OpenStream(std::u16string_view gamePath, const char* mode);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/Clock.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -302,6 +303,9 @@ GpuDeviceState GpuContext::Present(int syncInterval) {
         swapInterval_ = syncInterval;
     }
     SDL_GL_SwapWindow(window_->Native());
+    ++presents_;
+    if (slowPresentMs_ != 0) GameClock().Sleep(slowPresentMs_);
+    slowPresentMs_ = 0;
     return DeviceState();
 }
 

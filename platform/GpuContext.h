@@ -84,6 +84,10 @@ public:
     void Finish();
     // Test hook: the device reports this state until it is created again.
     void SimulateDeviceState(GpuDeviceState state) { simulated_ = state; }
+    // Test hook: the next present takes `ms` milliseconds longer on the game's clock.
+    void SimulateSlowPresent(uint32_t ms) { slowPresentMs_ = ms; }
+    // How many frames this context has presented (tests).
+    uint32_t PresentCount() const { return presents_; }
 
 private:
     Window* window_ = nullptr;
@@ -102,6 +106,8 @@ private:
     int quadCapacity_ = 0;
     int swapInterval_ = -2;
     GpuDeviceState simulated_ = GpuDeviceState::Ok;
+    uint32_t slowPresentMs_ = 0;
+    uint32_t presents_ = 0;
     bool captureRequested_ = false;
     std::vector<uint8_t> captured_;
     int capturedWidth_ = 0;

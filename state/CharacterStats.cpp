@@ -22,7 +22,7 @@ void FillExpTables(DataTables& d) {
     }
 }
 
-void DeriveCharacterStats(CharacterRecord& c, const ItemRecord items[kItemCount]) {
+void DeriveLevelStats(CharacterRecord& c) {
     c.strength = Wrap(int64_t{c.level} * c.growth[0]);
     c.speed = Wrap(int64_t{c.level} * c.growth[1]);
     c.vitality = Wrap(int64_t{c.level} * c.growth[2]);
@@ -30,12 +30,20 @@ void DeriveCharacterStats(CharacterRecord& c, const ItemRecord items[kItemCount]
     c.maxHp = Wrap(int64_t{4} * c.vitality);
     c.maxEn = c.vitality / 4;
     c.maxMp = c.intellect / 4;
+}
+
+void DeriveCharacterStats(CharacterRecord& c, const ItemRecord items[kItemCount]) {
+    DeriveLevelStats(c);
+    RecomputeAttackAndDefence(c, items);
+    c.magicAttack = c.intellect;
+    c.magicDefence = c.intellect;
+}
+
+void RecomputeAttackAndDefence(CharacterRecord& c, const ItemRecord items[kItemCount]) {
     c.attack = Wrap(int64_t{c.strength} + PowerOf(items, c.equipment[0]));
     int64_t defence = c.vitality;
     for (int slot = 1; slot < 5; ++slot) defence += PowerOf(items, c.equipment[slot]);
     c.defence = Wrap(defence);
-    c.magicAttack = c.intellect;
-    c.magicDefence = c.intellect;
 }
 
 int32_t ExpToNextLevel(const DataTables& tables, const CharacterRecord& c) {
@@ -57,11 +65,14 @@ void LearnNewMagic(MapSceneEntity& scene, int character) {
     // Entries end at the table's end, at a level not yet reached or at magic id 0.
     for (int32_t e = k; e < kLearnEntries; e = k + j) {
         if (c.level < c.learnLevel[e] || c.learnMagic[e] == 0) break;
-        d.learnedMagic[character][e + base].magicId = c.learnMagic[e];
-        p.learnedList[character][j] = c.learnMagic[e];
-        if (d.learnedMagicCount[character] < kLearnedMagicCapacity) {
-            d.learnedMagicCount[character] += 1;
+        // At the list's end: the menus' sorting drops repeated magic and lowers the count,
+        // so learn entry + base can point at a kept entry or past the end.
+        int32_t& count = d.learnedMagicCount[character];
+        if (count >= 0 && count < kLearnedMagicCapacity) {
+            d.learnedMagic[character][count].magicId = c.learnMagic[e];
+            count += 1;
         }
+        p.learnedList[character][j] = c.learnMagic[e];
         p.learnedFlag[character] = 1;
         p.learnedCount[character] += 1;
         ++j;

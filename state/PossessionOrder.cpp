@@ -63,3 +63,16 @@ void LimitItemQuantities(DataTables& d) {
         if (d.inventoryQuantity[i] > 98) d.inventoryQuantity[i] = 99;
     }
 }
+
+bool RemoveEmptiedEntry(DataTables& d, int entry) {
+    const int n = std::clamp(d.inventoryCount, 0, kInventoryCapacity);
+    if (entry < 0 || entry >= n) return false;
+    if (d.inventoryQuantity[entry] != 0 || d.inventory[entry].itemId == 0) return false;
+    std::copy(d.inventory + entry + 1, d.inventory + n, d.inventory + entry);
+    std::copy(d.inventoryQuantity + entry + 1, d.inventoryQuantity + n,
+              d.inventoryQuantity + entry);
+    d.inventory[n - 1] = InventorySlot{};
+    d.inventoryQuantity[n - 1] = 0;
+    d.inventoryCount = n - 1;
+    return true;
+}

@@ -11,3 +11,6 @@ void SortInventoryById(DataTables& data);
 void SortLearnedMagicById(DataTables& data, int character);
 // Quantities above 98 of the inventory's leading entries (one per item id) become 99.
 void LimitItemQuantities(DataTables& data);
+// A used-up entry (quantity 0 with an item id) leaves the inventory: the later entries and
+// their quantities move down one place. False when the entry is not a used-up one.
+bool RemoveEmptiedEntry(DataTables& data, int entry);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One bounded fuzzing run: seeds from the regression inputs and the sample data,
-# a fresh working corpus, and one summary line (executions, coverage) for the log.
+# a fresh working corpus, and one summary line (executions, their rate, coverage) for the log.
 # Any crash, sanitizer report, leak or hang fails the run.
 set -euo pipefail
 target=$1 name=$2 seconds=$3 sourcedir=$4 seeddir=${5:-}
@@ -18,14 +18,22 @@ fi
 if [ -n "$seeddir" ] && [ -d "$seeddir/$name" ]; then
   find "$seeddir/$name" -type f -size -2M -exec cp {} "$work/corpus/" \; 2>/dev/null || true
 fi
+# A target's own flags, one a line ('#' lines are comments).
+flags=()
+if [ -f "$sourcedir/options/$name" ]; then
+  while read -r flag; do
+    case "$flag" in ''|'#'*) ;; *) flags+=("$flag") ;; esac
+  done < "$sourcedir/options/$name"
+fi
 set +e
-"$target" "$work/corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+"$target" "$work/corpus" ${flags[@]+"${flags[@]}"} -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
   -print_final_stats=1 -artifact_prefix="$work/" > "$work/run.log" 2>&1
 code=$?
 set -e
 execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/run.log" | grep -o '[0-9]*$' || echo 0)
+rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$work/run.log" | grep -o '[0-9]*$' || echo 0)
 cov=$(grep -o 'cov: [0-9]*' "$work/run.log" | tail -n 1 | grep -o '[0-9]*$' || echo 0)
-echo "fuzz $name: $execs executions in ${seconds}s, coverage $cov edges"
+echo "fuzz $name: $execs executions in ${seconds}s ($rate a second), coverage $cov edges"
 if [ $code -ne 0 ]; then
   tail -n 60 "$work/run.log"
   for a in "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-*; do

@@ -85,6 +85,9 @@ public:
     void Finish() { device_.Finish(); }
     // Test hook: the device reports itself hung, reset or removed until re-created.
     void SimulateDeviceState(platform::GpuDeviceState state) { device_.SimulateDeviceState(state); }
+    // Test hooks: the next present is slow by `ms`; the frames presented so far.
+    void SimulateSlowPresent(uint32_t ms) { device_.SimulateSlowPresent(ms); }
+    uint32_t PresentCount() const { return device_.PresentCount(); }
 
     // The batch, readable by tests and benchmarks.
     uint32_t batchCount = 0;

@@ -3,6 +3,7 @@
 #include "battle/BattleFixture.h"
 #include "battle/CObjectVuDXBtl21.h"
 #include "battle/DamageRules.h"
+#include "battle/MagicKind.h"
 #include "engine/Random.h"
 
 namespace {
@@ -24,6 +25,59 @@ TEST(ScaleAmount, HalvingsAndTheDoublingAreOneStep) {
     for (const Case& c : cases) {
         EXPECT_EQ(ScaleAmount(c.amount, c.halvings, c.doubled), c.result)
             << c.amount << " " << c.halvings << " " << c.doubled;
+    }
+}
+
+// The status step's chances: each status that can take hold gets one draw of 0..99, in
+// status order, and takes hold below the chance of the relation and the action's form.
+TEST(StatusInfliction, ChancesByRelationAndForm) {
+    constexpr int32_t kPoisonBit = 0x10000;
+    constexpr int32_t kSleepBit = 0x40000;
+    constexpr int32_t kFire = 0x01;
+    struct Case {
+        const char* what;
+        int32_t attack;
+        AttributeMaskSet masks;  // attack, weak, resist, immune
+        bool allTargets;
+        int poisonChance, sleepChance;  // 0: not rolled
+        int32_t lost;
+    };
+    const Case cases[] = {
+        {"plain single", kPoisonBit, {}, false, 40, 0, 9},
+        {"plain all", kPoisonBit, {}, true, 20, 0, 9},
+        {"weak single", kPoisonBit, {0, kPoisonBit, 0, 0}, false, 66, 0, 9},
+        {"weak all", kPoisonBit, {0, kPoisonBit, 0, 0}, true, 33, 0, 9},
+        {"resisted single", kPoisonBit, {0, 0, kPoisonBit, 0}, false, 20, 0, 9},
+        {"resisted all", kPoisonBit, {0, 0, kPoisonBit, 0}, true, 10, 0, 9},
+        {"two plain statuses, in order", kPoisonBit | kSleepBit, {}, false, 40, 40, 9},
+        {"only the weak one of two", kPoisonBit | kSleepBit, {0, kSleepBit, 0, 0}, false, 0, 66,
+         9},
+        {"immune to one blocks both", kPoisonBit | kSleepBit, {0, kPoisonBit, 0, kSleepBit},
+         false, 0, 0, 9},
+        {"immune to the element, still poisoned", kFire | kPoisonBit, {0, 0, 0, kFire}, false,
+         40, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int taken = 0;
+        for (uint32_t seed = 0; seed < 300; ++seed) {
+            GameRandom expected(seed);
+            const bool poisoned = c.poisonChance > 0 && expected.Range(0, 99) < c.poisonChance;
+            const bool asleep = c.sleepChance > 0 && expected.Range(0, 99) < c.sleepChance;
+            int32_t wasHit = 1, hp = 100, amount = 9, silence = 0;
+            int32_t status[kBattleStatusCount] = {};
+            const Landing landing{true, false, false, c.allTargets, true, 1, c.attack};
+            GameRandom random(seed);
+            LandOnTarget(landing, {wasHit, hp, status, amount, c.masks, 0, 0, 0}, silence,
+                         random);
+            ASSERT_EQ(status[kPoison] == 1, poisoned) << "seed " << seed;
+            ASSERT_EQ(status[kSleep] == 1, asleep) << "seed " << seed;
+            EXPECT_EQ(amount, c.lost);
+            taken += poisoned || asleep;
+        }
+        if (c.poisonChance + c.sleepChance > 0) {
+            EXPECT_GT(taken, 0);
+        }
     }
 }
 
@@ -94,6 +148,60 @@ TEST_F(ApplyDamage, RowGuardAndElementHalvingsOnAMembersHit) {
         EXPECT_EQ(battle().enemies[2].hp, 100 - c.lost) << c.what;
         EXPECT_EQ(battle().enemies[0].hpChange, c.lost) << c.what;
     }
+}
+
+TEST_F(ApplyDamage, AConfusedMembersHitOnAnAllyAndAttackMagicOnAGuard) {
+    struct Case {
+        const char* what;
+        bool magic;
+        int32_t actorBackRow, targetBackRow, guards, critical, weak, raw, lost;
+    };
+    const Case cases[] = {
+        {"an ally, plain", false, 0, 0, 0, 0, 0, 40, 40},
+        {"from the back row", false, 1, 0, 0, 0, 0, 40, 20},
+        {"from and onto the back row", false, 1, 1, 0, 0, 0, 40, 10},
+        {"onto a guard", false, 0, 0, 1, 0, 0, 40, 20},
+        {"a critical onto a guard is halved too", false, 0, 0, 1, 1, 0, 40, 20},
+        {"back row, critical, guard", false, 1, 0, 1, 1, 0, 40, 10},
+        {"attack magic onto a guard", true, 0, 0, 1, 0, 0, 40, 20},
+        {"attack magic, weak and guarding", true, 0, 0, 1, 0, 0x01, 40, 40},
+        {"attack magic of 1, weak and guarding", true, 0, 0, 1, 0, 0x01, 1, 1},
+        {"attack magic ignores rows", true, 1, 1, 0, 0, 0, 40, 40},
+    };
+    scene().dataTables.magic[30].kind = static_cast<int32_t>(MagicKind::Attack);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        PartyBattler& actor = battle().party[0];
+        battle().currentBattler = 0;
+        play().battleCommands[0] =
+            static_cast<int32_t>(c.magic ? PartyCommand::Magic : PartyCommand::Attack);
+        actor.magicId[0] = 30;
+        actor.targetSide[0] = static_cast<int32_t>(TargetSide::OwnSide);
+        actor.allyTarget[0] = 2;
+        actor.hitResult = 1;
+        actor.backRow = c.actorBackRow;
+        actor.criticalResult = c.critical;
+        battle().party[2].wasHit = 1;
+        battle().party[2].backRow = c.targetBackRow;
+        play().battleCommands[2] =
+            static_cast<int32_t>(c.guards ? PartyCommand::Guard : PartyCommand::Attack);
+        battle().partyMasks[0].attack = 0x01;
+        battle().partyMasks[2] = {0, c.weak, 0, 0};
+        battle().party[0].hpChange = c.raw;
+        if (c.magic) battle().actionStep = 0;
+        Apply();
+        EXPECT_EQ(battle().party[2].hp, 100 - c.lost);
+    }
+    // Single-target attack magic on a guarding enemy.
+    Fresh();
+    MemberHit(40);
+    play().battleCommands[0] = static_cast<int32_t>(PartyCommand::Magic);
+    battle().party[0].magicId[0] = 30;
+    battle().enemies[2].guardFlag[0] = 1;
+    battle().actionStep = 0;
+    Apply();
+    EXPECT_EQ(battle().enemies[2].hp, 80);
 }
 
 TEST_F(ApplyDamage, AnEnemysHitOnAMember) {

@@ -111,6 +111,34 @@ TEST_F(BattleEnd, DefeatOrEscapeLeadsToTheTitleExceptInTheScriptedBattle) {
     SetUp();
 }
 
+TEST_F(BattleEnd, APartyThatRanAwayBesideAbsentSlotsHasEscaped) {
+    // Slots 3 and 4 are absent; the three present members all ran away.
+    struct Case {
+        int32_t formation;
+        SceneId scene;
+        int32_t scriptedLost;
+    };
+    for (const Case& c : {Case{kFormation, SceneId::Title, 0}, Case{80, SceneId::Field, 1}}) {
+        SCOPED_TRACE(c.formation);
+        SetUp();
+        ASSERT_EQ(battle().party[3].absent, 1);
+        ASSERT_EQ(battle().party[4].absent, 1);
+        play().formationId = c.formation;
+        play().formations[c.formation][0] = 1;
+        for (int s = 0; s < 3; ++s) battle().party[s].escaped = 1;
+        battle().actionStep = 11;
+        for (int frames = 0; play().currentScene == SceneId::Battle && frames < 1000; ++frames) {
+            game().BattleFrame();
+        }
+        EXPECT_EQ(play().currentScene, c.scene);
+        EXPECT_EQ(play().scriptedBattleLost, c.scriptedLost);
+        EXPECT_EQ(play().battleEscaped, c.scriptedLost);
+        EXPECT_EQ(Member(0).exp, 0);
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(BattleEnd, NobodyPressesAKeyAndTheBattleEndsByItselfAfterTheFade) {
     DefeatEnemies();
     int frames = 0;

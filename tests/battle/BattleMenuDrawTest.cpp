@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "battle/BattleFixture.h"
 #include "battle/CMenuVuDXBtl.h"
@@ -121,6 +122,44 @@ TEST_F(BattleMenuDraw, TheMagicListGreysWhatCannotBeCastAndWritesTheCursorEntry)
     battle().party[0].status[static_cast<int>(BattleStatus::Confusion)] = 1;
     EXPECT_TRUE(At(DrawMenu(), 466, H - 136 + 4).empty());
     EXPECT_EQ(battle().party[0].magicId[0], 0);
+}
+
+TEST_F(BattleMenuDraw, TheItemListDrawsEveryEntryWithItsQuantity) {
+    DataTables& d = scene().dataTables;
+    d.items[30].kind = static_cast<int32_t>(ItemKind::HealHp);
+    d.items[31].kind = static_cast<int32_t>(ItemKind::HealHp);
+    d.items[300].kind = static_cast<int32_t>(ItemKind::HealHp);
+    const int32_t ids[] = {30, 31, 300};  // 31 is used up; the entries after 300 are empty
+    const int32_t quantities[] = {7, 0, 4};
+    for (int i = 0; i < 3; ++i) {
+        d.inventory[i] = {0, ids[i]};
+        d.inventoryQuantity[i] = quantities[i];
+    }
+    d.inventoryCount = 3;
+    scene().menuState.memberCursor = static_cast<int>(PartyCommand::Item);
+    scene().menuState.listOpen = 8;
+    play().itemListOpen = 1;
+    const std::vector<DrawnSprite> drawn = DrawMenu();
+    // The two quantity cells of an entry, as text ("%2d", blank from item 300 on).
+    auto quantity = [&](int entry) {
+        std::string text;
+        const int x0 = 466 + 272 * (entry % 3) + 236;
+        const int y = H - 136 + 20 * (entry / 3);
+        for (int k = 0; k < 2; ++k) {
+            const std::vector<DrawnSprite> cell = At(drawn, x0 + 10 * k, y);
+            if (cell.size() != 1u) return std::string("?");
+            text += static_cast<char>(cell[0].srcX / 16 + 16 * (cell[0].srcY / 32));
+        }
+        return text;
+    };
+    EXPECT_EQ(quantity(0), " 7");
+    EXPECT_EQ(quantity(1), " 0");
+    EXPECT_EQ(quantity(2), "  ");
+    for (int i = 3; i < 18; ++i) EXPECT_EQ(quantity(i), " 0") << "entry " << i;
+    const std::vector<DrawnSprite> emptyIcon = At(drawn, 466 + 272, H - 136 + 3);
+    ASSERT_EQ(emptyIcon.size(), 1u);
+    EXPECT_EQ(emptyIcon[0].colour, 0x00FFFFFFu);
+    EXPECT_EQ(At(drawn, 466, H - 136 + 3)[0].colour, 0xFFFFFFFFu);
 }
 
 TEST_F(BattleMenuDraw, TheInventoryAndLearnedMagicAreKeptInOrder) {

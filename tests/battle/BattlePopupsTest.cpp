@@ -128,6 +128,40 @@ TEST_F(BattlePopups, WordsByWhatTheActionDidToItsTarget) {
     SetUp();
 }
 
+TEST_F(BattlePopups, AWholeSideActionShowsNothingOverAReflectingTarget) {
+    // The whole party: potion (an item, never bounced), a heal, then Reflect itself.
+    constexpr int32_t kReflectMagic = 9;
+    const struct {
+        PartyCommand command;
+        int32_t id;
+        size_t shown;
+    } cases[] = {
+        {PartyCommand::Item, kPotion, 2u},
+        {PartyCommand::Magic, kHealMagic, 2u},
+        {PartyCommand::Magic, kReflectMagic, 3u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        SetUp();
+        scene().dataTables.magic[kReflectMagic] = {kReflectMagic, 3, 22, 0, 10, 3, 0};
+        MemberActs(c.command, c.id, TargetSide::OwnSide, 0);
+        battle().party[0].allTargets[0] = 1;
+        for (int s = 0; s < 3; ++s) {
+            battle().party[s].wasHit = 1;
+            battle().party[s].hpChange = s == 1 ? 0 : -12;
+        }
+        battle().party[1].reflectFlag = 1;  // its HP did not change
+        RunToPopup();
+        const std::vector<Shown> p = Popups();
+        ASSERT_EQ(p.size(), c.shown);
+        if (c.shown == 2u) {
+            for (const Shown& shown : p) EXPECT_NE(shown.x, 710 - 48) << "over the reflector";
+        }
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(BattlePopups, ADrainShowsTheCastersGainInItsOwnColour) {
     MemberActs(PartyCommand::Magic, kDrainMagic, TargetSide::Opponents, 1);
     battle().hpDrained = 1;

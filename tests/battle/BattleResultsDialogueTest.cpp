@@ -139,8 +139,9 @@ TEST_F(ResultsDialogue, EscapeAndDefeatShowOnePage) {
         int32_t battleEscaped, defeated;
     };
     const Case cases[] = {
-        // Three who ran beside two absent slots have not escaped as a whole: a victory.
-        {3, 0, false, false, 0, 0}, {5, 0, true, false, 1, 0},
+        // Three who ran beside two absent slots have escaped as a whole.
+        {3, 0, false, false, 1, 0}, {5, 0, true, false, 1, 0},
+        {2, 1, false, false, 1, 0},
         {2, 3, true, false, 1, 0},  {0, 3, false, false, 0, 1},  // every slot knocked out or absent
         {0, 0, false, true, 0, 0},  // the other enemy slots are empty: a victory
     };

@@ -59,6 +59,9 @@ TEST_F(BattleRewards, LevelsRiseAsFarAsTheExperienceReaches) {
         m.growth[1] = 2;
         m.growth[2] = 8;
         m.growth[3] = 6;
+        m.attack = 70;  // what the equipment screen worked out
+        m.defence = 50;
+        m.magicAttack = m.magicDefence = 30;
         DefeatEnemies();
         Step();
         EXPECT_EQ(m.level, c.newLevel);
@@ -68,6 +71,10 @@ TEST_F(BattleRewards, LevelsRiseAsFarAsTheExperienceReaches) {
         EXPECT_EQ(m.maxHp, 4 * 8 * c.newLevel);
         EXPECT_EQ(m.maxEn, 8 * c.newLevel / 4);
         EXPECT_EQ(m.maxMp, 6 * c.newLevel / 4);
+        EXPECT_EQ(m.attack, 70) << "a won battle leaves the equipment's attack and defence";
+        EXPECT_EQ(m.defence, 50);
+        EXPECT_EQ(m.magicAttack, 30);
+        EXPECT_EQ(m.magicDefence, 30);
         TearDown();
     }
     SetUp();

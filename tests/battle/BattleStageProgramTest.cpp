@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "battle/BattleSceneEntity.h"
+#include "battle/ProgramOnMap910.h"
 #include "engine/render/CDx_Gr.h"
 #include "engine/render/CReSur.h"
-#include "field/MapLoad.h"
 #include "state/MapSceneEntity.h"
 #include "support/CaptureFrame.h"
 #include "support/FrameDriver.h"
@@ -23,24 +23,13 @@ protected:
 };
 
 TEST_F(BattleStageProgram, FightersStandOverTheBackdrop) {
-    ASSERT_TRUE(driver.Start());
-    for (int f = 0; f < 200 && play().textureLoadPending != 0; ++f) driver.RunFrames(1);
-    ASSERT_EQ(play().textureLoadPending, 0);
-    g_game->mapScene->ResetForNewGame();
-    play().mapId = 910;
-    ASSERT_TRUE(LoadScenario(910));  // its formations and their monster sheets
-    for (int f = 0; f < 200 && play().textureLoadPending != 0; ++f) driver.RunFrames(1);
+    StartOnScenario910(driver);
+    if (HasFatalFailure()) return;
     for (int i = 0; i < kPartySlots; ++i) {
         CharacterRecord& c = g_game->mapScene->characters[play().partyMembers[i]];
         c.hp = c.maxHp = 60;
     }
-    play().randomEncounterBattle = 1;
-    play().battleBackdrop = 0;
-    play().fadeLevel = 255;
-    play().fadeInRequest = 1;
-    play().currentScene = SceneId::Battle;
-    driver.RunFrames(56);
-    ASSERT_EQ(play().fadeLevel, 0);
+    FadeInEncounter(driver);
     const std::vector<uint8_t> frame = Capture("battle_stage");
     ASSERT_EQ(frame.size(), 1280u * 720 * 4);
 

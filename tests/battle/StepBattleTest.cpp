@@ -159,6 +159,132 @@ TEST_F(StepBattle, AConfusedMemberWithoutMagicCannotAct) {
     EXPECT_EQ(play().battleCommands[0], static_cast<int32_t>(PartyCommand::CannotAct));
 }
 
+// A draw of 0..hi expected to fall in from..to.
+struct Draw {
+    int32_t hi, from, to;
+};
+
+// The first seed whose draws, in order, fall where they are asked to.
+uint32_t SeedWhoseDrawsFall(std::initializer_list<Draw> draws) {
+    for (uint32_t seed = 0;; ++seed) {
+        GameRandom random(seed);
+        bool all = true;
+        for (const Draw& d : draws) {
+            const int32_t v = random.Range(0, d.hi);
+            if (v < d.from || v > d.to) {
+                all = false;
+                break;
+            }
+        }
+        if (all) return seed;
+    }
+}
+
+TEST_F(StepBattle, AConfusedMembersActionAndTargetAtTheThresholds) {
+    constexpr int32_t kOpponents = static_cast<int32_t>(TargetSide::Opponents);
+    constexpr int32_t kOwnSide = static_cast<int32_t>(TargetSide::OwnSide);
+    struct Case {
+        const char* what;
+        std::initializer_list<Draw> draws;
+        bool escaped;
+        PartyCommand command;
+        int32_t side;  // -1: not asked
+    };
+    // Each threshold with a draw just below it and one just above it.
+    const Draw anyNotAttack{9999, 2000, 9999}, anyNotMagic{9999, 9500, 9999};
+    const Draw anyNotIdle{9999, 3333, 9999};
+    const Case cases[] = {
+        {"attack, an enemy", {{9999, 1980, 1999}, {99, 23, 32}}, false, PartyCommand::Attack,
+         kOpponents},
+        {"attack, the side flips", {{9999, 0, 1999}, {99, 33, 42}}, false, PartyCommand::Attack,
+         kOwnSide},
+        {"magic just past attack", {{9999, 2000, 2019}, {9999, 0, 9499}}, false,
+         PartyCommand::Magic, -1},
+        {"magic", {anyNotAttack, {9999, 9480, 9499}}, false, PartyCommand::Magic, -1},
+        {"nothing just past magic", {anyNotAttack, {9999, 9500, 9519}, {9999, 0, 3332}}, false,
+         PartyCommand::CannotAct, -1},
+        {"nothing", {anyNotAttack, anyNotMagic, {9999, 3313, 3332}}, false,
+         PartyCommand::CannotAct, -1},
+        {"guard just past nothing", {anyNotAttack, anyNotMagic, {9999, 3333, 3352}, {9999, 0, 4999}},
+         false, PartyCommand::Guard, -1},
+        {"guard", {anyNotAttack, anyNotMagic, anyNotIdle, {9999, 4980, 4999}}, false,
+         PartyCommand::Guard, -1},
+        {"escape", {anyNotAttack, anyNotMagic, anyNotIdle, {9999, 5000, 5019}}, false,
+         PartyCommand::Escape, -1},
+        {"escape when already escaped", {anyNotAttack, anyNotMagic, anyNotIdle, {9999, 5000, 9999}},
+         true, PartyCommand::CannotAct, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        // Member 0 is the only able member and enemy 4 the only able enemy.
+        for (int s = 1; s < kPartySlots; ++s) battle().party[s].knockedOut = 1;
+        for (int e = 0; e < kEnemySlots; ++e) battle().enemies[e].dead = e != 4;
+        PartyBattler& m = battle().party[0];
+        m.status[static_cast<int>(BattleStatus::Confusion)] = 1;
+        m.escaped = c.escaped ? 1 : 0;
+        m.targetSide[0] = kOwnSide;
+        m.allTargets[0] = 1;
+        m.enemyTarget[0] = m.allyTarget[0] = 3;
+        const int32_t character = play().partyMembers[0];
+        scene().dataTables.learnedMagic[character][0].magicId = 5;
+        scene().dataTables.learnedMagicCount[character] = 1;
+        scene().dataTables.magic[5].targetClass = 1;
+        Command(0, PartyCommand::Item);
+        battle().turnRecounted = 0;
+        Step(SeedWhoseDrawsFall(c.draws));
+        EXPECT_EQ(play().battleCommands[0], static_cast<int32_t>(c.command));
+        if (c.command == PartyCommand::Magic) {
+            EXPECT_EQ(m.magicId[0], 5);
+        }
+        if (c.side == kOpponents) {
+            EXPECT_EQ(m.enemyTarget[0], 4);
+        }
+        if (c.side == kOwnSide) {
+            EXPECT_EQ(m.allyTarget[0], 0);
+        }
+        if (c.side >= 0) {
+            EXPECT_EQ(m.targetSide[0], c.side);
+            EXPECT_EQ(m.allTargets[0], 0);
+        }
+    }
+}
+
+TEST_F(StepBattle, AConfusedEnemyChoosesAgainAndMayTurnOnItsOwnSide) {
+    struct Case {
+        int32_t sideDraw;
+        bool flips;
+    };
+    for (const Case& c : {Case{32, false}, Case{33, true}}) {
+        SCOPED_TRACE(c.sideDraw);
+        SetUp();
+        for (int s = 1; s < kPartySlots; ++s) battle().party[s].knockedOut = 1;
+        for (int e = 0; e < kEnemySlots; ++e) battle().enemies[e].dead = e != 2 && e != 4;
+        EnemyBattler& foe = battle().enemies[2];
+        foe.status[static_cast<int>(BattleStatus::Confusion)] = 1;
+        battle().enemyActions[2][0] = {static_cast<int32_t>(ActionKind::MagicOne), 9, 0, 100};
+        CObjectVuDXBtl().SetEnemyPlannedAction(2, 0, static_cast<int32_t>(ActionKind::Attack), 0,
+                                               0);
+        foe.partyTarget[0] = foe.enemyTarget[0] = 3;
+        battle().turnCursor = battle().actorCursor = kPartySlots + 2;
+        battle().turnRecounted = 0;
+        Step(SeedWhoseDrawsFall({{99, 0, 99}, {99, c.sideDraw, c.sideDraw}}));
+        EXPECT_EQ(battle().currentEnemy, 2);
+        EXPECT_EQ(foe.magicFlag[0], 1) << "the action is chosen again";
+        EXPECT_EQ(foe.attackFlag[0], 0);
+        EXPECT_EQ(foe.magicId[0], 9);
+        EXPECT_EQ(foe.targetSide[0], static_cast<int32_t>(c.flips ? TargetSide::OwnSide
+                                                                  : TargetSide::Opponents));
+        if (c.flips) {
+            EXPECT_TRUE(foe.enemyTarget[0] == 2 || foe.enemyTarget[0] == 4);
+            EXPECT_EQ(foe.partyTarget[0], 3);
+        } else {
+            EXPECT_EQ(foe.partyTarget[0], 0);
+            EXPECT_EQ(foe.enemyTarget[0], 3);
+        }
+    }
+}
+
 TEST_F(StepBattle, MasksComeFromTheWeaponTheArmourAndTheMonster) {
     DataTables& tables = scene().dataTables;
     tables.items[11].attributeCodes[0] = 2;   // the weapon's element 0x01

@@ -98,6 +98,32 @@ TEST(EnemyActionChoice, EachEntryIsTakenByItsPercentage) {
     }
 }
 
+TEST(EnemyActionChoice, OneDrawForACertainFirstEntrySevenForAnEmptyTable) {
+    struct Case {
+        std::array<int32_t, kEnemyActionChoices> percents;
+        int entry, draws;
+    };
+    const Case cases[] = {
+        {{100, 0, 0, 0, 0, 0, 0, 0}, 0, 1},
+        {{0, 0, 0, 0, 0, 0, 0, 0}, 7, 7},
+        {{0, 100, 0, 0, 0, 0, 0, 0}, 1, 2},
+        {{0, 0, 0, 0, 0, 0, 100, 0}, 6, 7},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t seed = 0; seed < 20; ++seed) {
+            GameRandom random(seed);
+            EXPECT_EQ(ChooseEnemyAction(Table(c.percents), random), c.entry);
+            // The generator has moved on by exactly `draws` draws.
+            GameRandom expected(seed);
+            for (int k = 0; k < c.draws; ++k) expected.Range(0, 99);
+            for (int k = 0; k < 3; ++k) {
+                ASSERT_EQ(random.Range(0, 9999), expected.Range(0, 9999))
+                    << "entry " << c.entry << ", seed " << seed;
+            }
+        }
+    }
+}
+
 class PlannedAction : public BattleTest {};
 
 TEST_F(PlannedAction, OneFlagPerKindWithItsSideMagicOrItem) {

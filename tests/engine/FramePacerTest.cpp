@@ -118,3 +118,44 @@ TEST(PlayTime, CountsEveryFrameButTheTitleAndSaturates) {
         EXPECT_EQ(rt.playFramesHigh, c.wantHigh);
     }
 }
+
+// The frame is slept up to shortly before its end and finished by the mode's own wait: the
+// lengths stay exactly as they are, and only the last stretch is yielded or spun.
+TEST(FramePacer, SleepsNearTheFrameEndThenFinishesWithTheModesOwnWait) {
+    struct Case {
+        FramePattern pattern;
+        int frames;
+        uint32_t ms;
+    };
+    const Case cases[] = {{FramePattern::Cycle27, 54, 900},
+                          {FramePattern::Cycle3, 3, 50},
+                          {FramePattern::Fixed, 10, 160}};
+    for (const auto& c : cases) {
+        FakeClock clock;
+        clock.nearSleeps_ = true;
+        clock.Advance(3);
+        clock.micros_ += 400;  // the frames start inside a millisecond
+        FramePacer pacer(clock, 1000000 / 60);
+        EXPECT_EQ(RunFrames(clock, pacer, TimingMode::TimeGetTime, c.pattern, c.frames), c.ms);
+        EXPECT_EQ(clock.nearSleepCount_, c.frames);
+        EXPECT_LE(clock.sleeps_, 3 * c.frames) << "Sleep(0) only for the last stretch";
+    }
+
+    FakeClock counter;
+    counter.nearSleeps_ = true;
+    counter.counterStep_ = 10;
+    FramePacer spinner(counter, 1000000 / 60);
+    EXPECT_EQ(RunFrames(counter, spinner, TimingMode::PerformanceCounter, FramePattern::Fixed, 6),
+              100u);
+    EXPECT_EQ(counter.nearSleepCount_, 6);
+    EXPECT_EQ(counter.sleeps_, 6) << "one Sleep(0) a frame, then the spin";
+
+    // The Sleep mode and an inactive window already sleep 1 ms at a time.
+    FakeClock idle;
+    idle.nearSleeps_ = true;
+    FramePacer sleeper(idle, 1000000 / 60);
+    RunFrames(idle, sleeper, TimingMode::Sleep, FramePattern::Cycle27, 3);
+    RunFrames(idle, sleeper, TimingMode::TimeGetTime, FramePattern::Cycle27, 3, false);
+    EXPECT_EQ(idle.nearSleepCount_, 0);
+    EXPECT_EQ(idle.sleepOnes_, idle.sleeps_);
+}

@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
+#include "support/PlatformMessages.h"
 #include "support/TempFolder.h"
 
 inline constexpr int kConfirmKey = 1;
@@ -22,6 +23,8 @@ class EventTest : public FieldTest {
 protected:
     void SetUp() override {
         FieldTest::SetUp();
+        // A field frame of an earlier test may have asked the game to close.
+        DrainPlatformMessages();
         platform::SetMessageBoxSink([this](std::u16string_view text, std::u16string_view title) {
             boxes.push_back(platform::ToUtf8(title) + "|" + platform::ToUtf8(text));
         });

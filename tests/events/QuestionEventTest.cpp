@@ -1,4 +1,6 @@
 // The events that ask: the inn, the party's joining, the boss; and the shops and the card.
+#include <vector>
+
 #include "events/EventFixture.h"
 
 namespace {
@@ -34,6 +36,25 @@ protected:
         play().scriptedBattleLost = lost ? 1 : 0;
     }
 };
+
+TEST_F(QuestionEvent, TheInnAsksWithItsMessageAndADeclineKeepsTheGold) {
+    play().mapId = 902;
+    play().gold = 100;
+    Talker(32);
+    Frame(kConfirmKey);
+    ASSERT_EQ(play().choicePending, 1);
+    for (int k = 0; k < 400 && text().pageComplete == 0; ++k) Frame();
+    EXPECT_EQ(text().talkTextNumber, 1);
+    Answer(0);
+    FinishMessage();
+    for (int k = 0; k < 20 && menu().messagePhase != 4; ++k) Frame();
+    EXPECT_EQ(text().talkTextNumber, 8);
+    ReadMessage();
+    FinishMessage();
+    Frame();
+    EXPECT_EQ(play().gold, 100);
+    EXPECT_EQ(play().fadeOutRequest, 0);
+}
 
 TEST_F(QuestionEvent, InnWithTooLittleGoldRestoresNothing) {
     play().mapId = 902;
@@ -114,6 +135,57 @@ TEST_F(QuestionEvent, JoiningTheQuestionAnswersAndItsFlag) {
     // From now on the two who asked have stepped aside.
     EXPECT_EQ(scene().fieldObjects[1].phases[0].eventEnabled, 0);
     EXPECT_EQ(scene().fieldObjects[2].phases[0].triggerKind, 1);
+}
+
+TEST_F(QuestionEvent, TheJoinTakesHoldTwoFramesAfterItsMessage) {
+    play().mapId = 911;
+    Ask(1, 1);
+    for (int k = 0; k < 20 && menu().messagePhase != 4; ++k) Frame();
+    ReadMessage();
+    FinishMessage();
+    ASSERT_EQ(menu().messagePhase, 0) << "the message has finished this frame";
+    const int expected[][2] = {{0, 0}, {1, 1}};  // flag 22 and player control, frame by frame
+    for (const auto& e : expected) {
+        EXPECT_EQ(play().eventFlags[22], 0);
+        Frame();
+        EXPECT_EQ(play().eventFlags[22], e[0]);
+        EXPECT_EQ(play().playerControlEnabled, e[1]);
+    }
+}
+
+TEST_F(QuestionEvent, TheStoryQuestionsAskWithTheirMessagesWhileTheirFlagsAreClear) {
+    struct Case {
+        int map, flag;
+        std::vector<int> pages;
+    };
+    const Case cases[] = {{911, 22, {92, 93}}, {913, 19, {76}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        SetUp();
+        play().mapId = c.map;
+        play().eventFlags[c.flag] = 1;
+        Talker(1);
+        Frame();
+        Frame(kConfirmKey);
+        EXPECT_EQ(menu().messagePhase, 0) << "asked only while the flag is clear";
+        CEvent001::ClearLatches();
+        play().eventFlags[c.flag] = 0;
+        Talker(1);
+        Frame();
+        Frame(kConfirmKey);
+        ASSERT_EQ(play().choicePending, 1);
+        std::vector<int> shown;
+        for (int k = 0; k < 400 && (text().pageComplete == 0 || text().pagesLeft != 1); ++k) {
+            if (text().pageComplete == 1 && (shown.empty() || shown.back() != ShownMessage())) {
+                shown.push_back(ShownMessage());
+            }
+            Frame(k % 2 == 0 && text().pageComplete == 1 ? kConfirmKey : 0);
+        }
+        shown.push_back(ShownMessage());
+        EXPECT_EQ(shown, c.pages);
+        TearDown();
+    }
+    SetUp();
 }
 
 TEST_F(QuestionEvent, BossBattleWonGivesTheItemAndTheFlag) {

@@ -81,8 +81,9 @@ void FieldTest::ClearObjects() {
     }
 }
 
-std::vector<DrawnSprite> FieldTest::Drawn() const {
-    const CDx_Gr& gr = *game_->graphics;
+std::vector<DrawnSprite> FieldTest::Drawn() const { return DrawnSprites(*game_->graphics); }
+
+std::vector<DrawnSprite> DrawnSprites(const CDx_Gr& gr) {
     std::vector<DrawnSprite> out;
     for (uint32_t i = 0; i < gr.batchCount; ++i) {
         float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f, u0 = 1e9f, v0 = 1e9f;

@@ -18,6 +18,9 @@ struct DrawnSprite {
     uint32_t colour;
 };
 
+// The sprites of a renderer's batch, as rectangles on the logical screen.
+std::vector<DrawnSprite> DrawnSprites(const CDx_Gr& graphics);
+
 class FieldTest : public ::testing::Test {
 protected:
     void SetUp() override;

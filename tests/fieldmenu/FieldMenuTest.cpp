@@ -13,61 +13,19 @@
 #include "engine/render/CReSur.h"
 #include "field/FieldFrameSteps.h"
 #include "state/MapSceneEntity.h"
+#include "fieldmenu/FieldMenuFixture.h"
 #include "support/CaptureFrame.h"
 #include "support/FrameDriver.h"
 
 namespace {
 
-constexpr int kVkUp = 0x26, kVkDown = 0x28, kVkRight = 0x27;
-constexpr int kVkZ = 'Z', kVkX = 'X', kVkA = 'A';
-constexpr int kLeaderSlot = 184;
+using namespace fieldmenutest;
 
-constexpr int32_t Phase(WindowPhase phase) { return static_cast<int32_t>(phase); }
-constexpr int32_t kActive = Phase(WindowPhase::Active);
+constexpr int kLeaderSlot = 184;
 
 enum Command { kStatus = 3, kOrder = 4, kRowToggle = 5, kQuit = 7, kSave = 8 };
 
-class FieldMenu : public ::testing::Test {
-protected:
-    void SetUp() override { CReSur::ResetForTest(); }
-
-    bool RunUntil(const std::function<bool()>& done, int limit) {
-        return driver.RunUntil(done, limit);
-    }
-    MapSceneEntity& scene() { return *driver.game().mapScene; }
-    PlayState& play() { return scene().playState; }
-    MenuState& menu() { return scene().menuState; }
-    CharacterRecord& character(int id) { return scene().characters[id]; }
-
-    // A new game on the field, the fade-in done.
-    void StartNewGame() {
-        ASSERT_TRUE(driver.Start());
-        ASSERT_TRUE(
-            RunUntil([&] { return play().textureLoadPending == 0 && menu().subPhase == 4; }, 600));
-        driver.Press(kVkZ, 3);
-        ASSERT_TRUE(RunUntil([&] { return play().currentScene == SceneId::Field; }, 600));
-        ASSERT_TRUE(RunUntil([&] { return play().fadeLevel == 0; }, 200));
-        ASSERT_TRUE(RunUntil([&] { return field::AtRest(scene().fieldObjects[0]); }, 200));
-    }
-    // The menu key pressed once; the command window Active.
-    void OpenMenu() {
-        driver.Press(kVkA, 1);
-        ASSERT_TRUE(RunUntil([&] { return menu().menuPhase == kActive; }, 20));
-    }
-    // A key held for one frame, then two frames without it.
-    void Tap(int key) {
-        driver.Press(key, 1);
-        driver.RunFrames(3);
-    }
-    // Down to the command, Confirm, and the frames its window takes to open.
-    void Choose(int command) {
-        for (int i = 0; i < command; ++i) Tap(kVkDown);
-        ASSERT_EQ(menu().commandCursor, command);
-        Tap(kVkZ);
-        driver.RunFrames(8);
-    }
-    FrameDriver driver;
-};
+class FieldMenu : public FieldMenuFixture {};
 
 TEST_F(FieldMenu, OpensThroughItsPhasesAndCancelClosesOneWindowAtATime) {
     StartNewGame();

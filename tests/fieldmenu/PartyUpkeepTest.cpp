@@ -121,6 +121,31 @@ TEST_F(PartyUpkeep, ALevelUpRaisesTheLevelAndLearnsItsMagicOnce) {
     EXPECT_EQ(c.level, 8);
 }
 
+TEST_F(PartyUpkeep, ARepeatedMagicLeavesNoHoleInTheLearnedList) {
+    // Magic 5 twice at level 1: the sorting drops the second, the list is one shorter than
+    // the learn index says, and the next magic still lands at its end.
+    CharacterRecord& c = character(41);
+    const int levels[] = {1, 1, 2, 3};
+    const int magic[] = {5, 5, 6, 4};
+    for (int e = 0; e < 4; ++e) c.learnLevel[e] = levels[e], c.learnMagic[e] = magic[e];
+    KeepPartyInOrder(*scene);
+    KeepPartyInOrder(*scene);
+    ASSERT_EQ(d().learnedMagicCount[41], 1);
+    c.exp = d().expTotal[2];
+    KeepPartyInOrder(*scene);
+    ASSERT_EQ(d().learnedMagicCount[41], 2);
+    EXPECT_EQ(d().learnedMagic[41][0].magicId, 5);
+    EXPECT_EQ(d().learnedMagic[41][1].magicId, 6);
+    c.exp = d().expTotal[3];
+    KeepPartyInOrder(*scene);
+    KeepPartyInOrder(*scene);
+    ASSERT_EQ(d().learnedMagicCount[41], 3);
+    const int sorted[] = {4, 5, 6};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(d().learnedMagic[41][i].magicId, sorted[i]) << i;
+    EXPECT_EQ(d().learnedMagic[41][3].magicId, 0);
+    EXPECT_EQ(c.learnIndex, 4);
+}
+
 TEST_F(PartyUpkeep, ExperienceIsLimitedForEveryCharacter) {
     character(3).exp = 2000000000;
     character(3).expToNext = -5;

@@ -4,10 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
+#include <string>
 
 #include "platform/Files.h"
+#include "platform/MemoryFiles.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -18,46 +18,26 @@ const bool g_quietBoxes = [] {
     return true;
 }();
 
-// The process's own folder, removed when the run ends normally.
-class Scratch {
-public:
-    Scratch() : root_("/tmp/tavin-fuzz-" + std::to_string(getpid()) + "/") {
-        std::filesystem::create_directories(root_);
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    const std::string& root() const { return root_; }
-
-private:
-    std::string root_;
-};
-
-const Scratch& TheScratch() {
-    static const Scratch scratch;
-    return scratch;
+// The process's own folder, so that parallel runs never meet.
+const std::string& ScratchRoot() {
+    static const std::string root = "/tmp/tavin-fuzz-" + std::to_string(getpid()) + "/";
+    return root;
 }
 
 }  // namespace
 
-std::u16string WriteScratchFileAt(const std::string& name, const uint8_t* data, size_t size) {
+std::u16string ServeScratchFileAt(const std::string& name, const uint8_t* data, size_t size) {
     (void)g_quietBoxes;
-    const std::filesystem::path path = TheScratch().root() + name;
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
-        if (size > 0) std::fwrite(data, 1, size, file);
-        std::fclose(file);
-    }
-    return platform::GamePathFromHost(path.string());
+    const std::u16string path = platform::GamePathFromHost(ScratchRoot() + name);
+    platform::ServeFromMemory(path, data, size);
+    return path;
 }
 
-std::u16string WriteScratchFile(const uint8_t* data, size_t size, const char* suffix) {
-    return WriteScratchFileAt(std::string("input") + suffix, data, size);
+std::u16string ServeScratchFile(const uint8_t* data, size_t size, const char* suffix) {
+    return ServeScratchFileAt(std::string("input") + suffix, data, size);
 }
 
-std::u16string ScratchFolder() { return platform::GamePathFromHost(TheScratch().root()); }
+std::u16string ScratchFolder() { return platform::GamePathFromHost(ScratchRoot()); }
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 
@@ -68,8 +48,7 @@ size_t MutateAndRepair(uint8_t* data, size_t size, size_t maxSize,
     return size;
 }
 
-void FuzzCheck(bool ok, const char* what) {
-    if (ok) return;
+void FuzzCheckFailed(const char* what) {
     std::fprintf(stderr, "fuzz check failed: %s\n", what);
     std::abort();
 }

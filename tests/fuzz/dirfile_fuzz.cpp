@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static System system;
-    const std::u16string path = WriteScratchFile(data, size, ".dir");
+    const std::u16string path = ServeScratchFile(data, size, ".dir");
     if (ReadDirFile(system, path)) {
         if (platform::BoundedLength(system.dataFolder, kDataFolderCapacity) > 80) std::abort();
     }

@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const auto system = std::make_unique<System>();
-    const std::u16string path = WriteScratchFile(data, size, ".ogg.sli");
+    const std::u16string path = ServeScratchFile(data, size, ".ogg.sli");
     CLoadSnd loader(nullptr, system.get());
     FuzzCheck(loader.ReadLoopPoints(path, 7), "loop file read");
     return 0;

@@ -1,8 +1,10 @@
 // Map files: any bytes loaded as a map's cell file, its eight object phase files and its
 // formation file through the map loader, leaving every object on the map and every
 // formation entry inside the monster and texture tables.
+#include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "FuzzSupport.h"
 #include "engine/Game.h"
@@ -32,8 +34,12 @@ std::string ListBytes(const std::u16string* names, int count) {
     return bytes;
 }
 
-void WriteList(const std::string& name, const std::string& bytes) {
-    WriteScratchFileAt(name, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+// Served for the whole run: the lists' bytes live as long as the process.
+void ServeList(const std::string& name, std::string bytes) {
+    static std::deque<std::string> kept;
+    kept.push_back(std::move(bytes));
+    ServeScratchFileAt(name, reinterpret_cast<const uint8_t*>(kept.back().data()),
+                       kept.back().size());
 }
 
 // The map's lists in the scratch data folder: the input's three files, and no pictures.
@@ -43,13 +49,13 @@ Game* MakeGame() {
     std::u16string files[10] = {u"scn\\map.dat"};
     for (int k = 1; k <= 8; ++k) files[k] = u"scn\\obj.dat";
     files[9] = u"scn\\frm.dat";
-    WriteList("scn/scn900_0.txt", ListBytes(files, 10));
-    WriteList("scn/scn900_1.txt", ListBytes(nullptr, 0));
-    WriteList("scn/scn000_2.txt", ListBytes(nullptr, 0));
+    ServeList("scn/scn900_0.txt", ListBytes(files, 10));
+    ServeList("scn/scn900_1.txt", ListBytes(nullptr, 0));
+    ServeList("scn/scn000_2.txt", ListBytes(nullptr, 0));
     return g_game;
 }
 
-void CheckMap(const MapSceneEntity& scene) {
+FUZZ_CHECKS void CheckMap(const MapSceneEntity& scene) {
     const PlayState& p = scene.playState;
     FuzzCheck(p.mapCells != nullptr && p.mapWidth > 0 && p.mapHeight > 0, "cell planes");
     for (int o = 1; o < kFieldObjectCount; ++o) {
@@ -70,16 +76,29 @@ void CheckMap(const MapSceneEntity& scene) {
     }
 }
 
+// Everything but the text tables and the save slots, which loading a map neither reads nor
+// writes: each input starts from the same state.
+void RestoreMapTargets(MapSceneEntity& scene, const MapSceneEntity& fresh) {
+    RestorePart(scene.fieldObjects, fresh.fieldObjects);
+    RestorePart(scene.characters, fresh.characters);
+    RestorePart(scene.monsters, fresh.monsters);
+    RestorePart(scene.menuState, fresh.menuState);
+    RestorePart(scene.assetTables, fresh.assetTables);
+    RestorePart(scene.playState, fresh.playState);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Game* game = MakeGame();
     static const auto pristine = std::make_unique<MapSceneEntity>();
-    CLoadFile(game->system, game->mapScene).FreeMapCells();
-    *game->mapScene = *pristine;
-    WriteScratchFileAt("scn/map.dat", data, size);
-    WriteScratchFileAt("scn/obj.dat", data, size);
-    WriteScratchFileAt("scn/frm.dat", data, size);
+    RestoreMapTargets(*game->mapScene, *pristine);
+    ServeScratchFileAt("scn/map.dat", data, size);
+    ServeScratchFileAt("scn/obj.dat", data, size);
+    ServeScratchFileAt("scn/frm.dat", data, size);
     if (LoadScenario(kMap)) CheckMap(*game->mapScene);
+    // Freed before the input ends: an input that frees all it took is not run again by
+    // libFuzzer's leak search.
+    CLoadFile(game->system, game->mapScene).FreeMapCells();
     return 0;
 }

@@ -1,5 +1,4 @@
 // Name tables: any bytes read as each of the five tables give names that fit their slots.
-#include <cstring>
 #include <memory>
 
 #include "FuzzSupport.h"
@@ -9,7 +8,7 @@
 namespace {
 
 template <int Width, int Count>
-void CheckLengths(const int32_t (&lengths)[Count], const char16_t (&)[Count][Width]) {
+FUZZ_CHECKS void CheckLengths(const int32_t (&lengths)[Count], const char16_t (&)[Count][Width]) {
     for (int32_t length : lengths) FuzzCheck(InRange(length, 0, Width - 2), "name length");
 }
 
@@ -20,21 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const auto pristine = std::make_unique<DataTables>(scene->dataTables);
     DataTables& d = scene->dataTables;
     // Only the name tables are touched; each input starts from the fresh ones.
-    auto restore = [&](auto& table, const auto& fresh) {
-        std::memcpy(&table, &fresh, sizeof(table));
-    };
-    restore(d.systemWords, pristine->systemWords);
-    restore(d.systemWordLengths, pristine->systemWordLengths);
-    restore(d.characterNames, pristine->characterNames);
-    restore(d.characterNameLengths, pristine->characterNameLengths);
-    restore(d.itemNames, pristine->itemNames);
-    restore(d.itemNameLengths, pristine->itemNameLengths);
-    restore(d.magicNames, pristine->magicNames);
-    restore(d.magicNameLengths, pristine->magicNameLengths);
-    restore(d.monsterNames, pristine->monsterNames);
-    restore(d.monsterNameLengths, pristine->monsterNameLengths);
+    RestorePart(d.systemWords, pristine->systemWords);
+    RestorePart(d.systemWordLengths, pristine->systemWordLengths);
+    RestorePart(d.characterNames, pristine->characterNames);
+    RestorePart(d.characterNameLengths, pristine->characterNameLengths);
+    RestorePart(d.itemNames, pristine->itemNames);
+    RestorePart(d.itemNameLengths, pristine->itemNameLengths);
+    RestorePart(d.magicNames, pristine->magicNames);
+    RestorePart(d.magicNameLengths, pristine->magicNameLengths);
+    RestorePart(d.monsterNames, pristine->monsterNames);
+    RestorePart(d.monsterNameLengths, pristine->monsterNameLengths);
 
-    const std::u16string path = WriteScratchFile(data, size, ".txt");
+    const std::u16string path = ServeScratchFile(data, size, ".txt");
     CLoadFile loader(nullptr, scene.get());
     loader.LoadSystemWords(path);
     loader.LoadCharacterNames(path);

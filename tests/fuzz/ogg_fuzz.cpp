@@ -12,7 +12,9 @@
 namespace {
 
 constexpr int kTrack = 5;
-constexpr int kChunks = 6;
+// Each chunk (8,192 frames) passes the loop's end at frame 8,000 and goes back to its start,
+// so that two chunks cross it, and the second from the loop's start.
+constexpr int kChunks = 2;
 constexpr size_t kPageHeaderBytes = 27;
 
 // Gives every whole page its right checksum again, so that mutations reach the decoder
@@ -39,10 +41,6 @@ void FixPageChecksums(uint8_t* data, size_t size) {
 
 }  // namespace
 
-// Allocations inside the decoding libraries are unwound in full (they have no frame
-// pointers), so that the library's own leak can be told by its entry point.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize,
                                           unsigned int) {
     return MutateAndRepair(data, size, maxSize, FixPageChecksums);
@@ -50,7 +48,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzAudio* engine = new FuzzAudio(SoundMode::Ogg, kTrack, 2000, 6000);
-    const std::u16string path = WriteScratchFile(data, size, ".ogg");
+    const std::u16string path = ServeScratchFile(data, size, ".ogg");
     COggVStm stream(&engine->system);
     if (stream.Open(path, kTrack)) {
         RewindMusicTrack(kTrack);

@@ -30,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const auto pristine = std::make_unique<MapSceneEntity>();
     MapSceneEntity& scene = *game->mapScene;
     scene = *pristine;
-    const std::u16string items = WriteScratchFileAt("sys/item0003.dat", data, size);
-    const std::u16string magic = WriteScratchFileAt("sys/magi0001.dat", data, size);
-    WriteScratchFileAt("sys/stat0002.dat", data, size);
+    const std::u16string items = ServeScratchFileAt("sys/item0003.dat", data, size);
+    const std::u16string magic = ServeScratchFileAt("sys/magi0001.dat", data, size);
+    ServeScratchFileAt("sys/stat0002.dat", data, size);
     CLoadFile loader(game->system, game->mapScene);
     DataTables& d = scene.dataTables;
     LoadParameterFile(

@@ -40,7 +40,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::u16string path = WriteScratchFile(data, size, ".png");
+    const std::u16string path = ServeScratchFile(data, size, ".png");
     platform::DibSection dib;
     if (CLoadTex().DecodePng(path, dib) && texture_pixels::IsBitmap(&dib)) {
         std::vector<uint16_t> texels;

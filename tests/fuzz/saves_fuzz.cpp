@@ -10,14 +10,16 @@
 
 namespace {
 
-void CheckSlotImage(const SaveSlotImage& s) {
+constexpr int kSlot = 3;
+
+FUZZ_CHECKS void CheckSlotImage(const SaveSlotImage& s) {
     for (const SlotCharacterEntry& c : s.characters) {
         FuzzCheck(InRange(c.learnIndex, 0, kLearnEntries), "slot learn index");
         FuzzCheck(InRange(c.learnedBase, 0, kLearnEntries), "slot learned base");
     }
 }
 
-void CheckLiveState(const MapSceneEntity& scene) {
+FUZZ_CHECKS void CheckLiveState(const MapSceneEntity& scene) {
     const DataTables& d = scene.dataTables;
     const PlayState& p = scene.playState;
     for (int c = 0; c < kCharacterCount; ++c) {
@@ -36,6 +38,22 @@ void CheckLiveState(const MapSceneEntity& scene) {
         FuzzCheck(InRange(member, 0, kCharacterCount - 1), "party member");
 }
 
+// What reading, applying and recomputing a save write: the slot image, the characters,
+// the player, the play state and the party's possessions.
+void RestoreSaveTargets(MapSceneEntity& scene, const MapSceneEntity& fresh) {
+    RestorePart(scene.saveSlots[kSlot], fresh.saveSlots[kSlot]);
+    RestorePart(scene.characters, fresh.characters);
+    RestorePart(scene.fieldObjects[0], fresh.fieldObjects[0]);
+    RestorePart(scene.playState, fresh.playState);
+    DataTables& d = scene.dataTables;
+    const DataTables& f = fresh.dataTables;
+    RestorePart(d.learnedMagic, f.learnedMagic);
+    RestorePart(d.learnedMagicCount, f.learnedMagicCount);
+    RestorePart(d.inventory, f.inventory);
+    RestorePart(d.inventoryQuantity, f.inventoryQuantity);
+    RestorePart(d.inventoryCount, f.inventoryCount);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -44,10 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return g_game;
     }();
     static const auto pristine = std::make_unique<MapSceneEntity>();
-    *game->mapScene = *pristine;  // every input starts from the same fresh record
-    const std::u16string path = WriteScratchFile(data, size, ".dat");
+    RestoreSaveTargets(*game->mapScene, *pristine);  // every input starts from the same state
+    const std::u16string path = ServeScratchFile(data, size, ".dat");
     CLoadFile loader(game->system, game->mapScene);
-    constexpr int kSlot = 3;
     if (loader.ReadSaveFile(path, kSlot)) {
         CheckSlotImage(game->mapScene->saveSlots[kSlot]);
         loader.ApplySaveSlot(kSlot);

@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto system = std::make_unique<System>();  // fresh defaults: a short file keeps them
-    const std::u16string path = WriteScratchFile(data, size, ".ini");
+    const std::u16string path = ServeScratchFile(data, size, ".ini");
     CLoadFile(system.get(), nullptr).ReadSettingsFile(path);
     const ScreenSettings& screen = system->screen;
     const RuntimeState& rt = system->runtime;

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int b = 0; b < kMagicTextBlocks; ++b) d.magicTexts[b] = pristine->magicTexts[b];
     for (int b = 0; b < kTalkTextBlocks; ++b) d.talkTexts[b] = pristine->talkTexts[b];
 
-    const std::u16string path = WriteScratchFile(data, size, ".txt");
+    const std::u16string path = ServeScratchFile(data, size, ".txt");
     CLoadFile loader(nullptr, scene.get());
     loader.LoadItemTexts(path);
     loader.LoadMagicTexts(path);

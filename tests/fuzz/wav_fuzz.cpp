@@ -11,7 +11,7 @@ constexpr int kChunks = 4;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzAudio* engine = new FuzzAudio(SoundMode::Wave, kTrack, 1000, 5000);
-    const std::u16string path = WriteScratchFile(data, size, ".wav");
+    const std::u16string path = ServeScratchFile(data, size, ".wav");
     engine->audio.LoadWaveEffect(path, 1);
     CWaveStm stream(&engine->system);
     if (stream.Open(path, kTrack)) {

@@ -118,7 +118,7 @@ TEST_F(MediaScreenshot, FieldScene) {
         Draw(5, x, y, w, h, sx, sy, 4, 4, 0xBFFFFFFF);
     const std::vector<uint8_t> frame = Capture("media_field.png");
     // The invisible look leaves the grass as it is; the leader's cell is drawn.
-    Pixel grass = At(frame, 530, 300), invisible = At(frame, 560 + 96, 300);
+    Pixel grass = At(frame, 300, 450), invisible = At(frame, 600, 250);
     EXPECT_GT(grass.g, grass.r);
     EXPECT_GT(invisible.g, invisible.r);
 }

@@ -16,26 +16,31 @@ struct LearnCase {
     int level;
     int learnIndex;
     int learnedBase;
+    int learnedBefore;  // entries already in the learned list
     std::vector<int> taught;  // in order
     int learnIndexAfter;
 };
 
 const LearnCase kLearnCases[] = {
-    {"two entries at the same level in one step", 44, 1, 0, 0, {17, 30}, 2},
-    {"below the first entry's level", 42, 2, 0, 0, {}, 0},
-    {"several levels behind", 40, 7, 0, 0, {1, 11, 2, 7}, 4},
-    {"from the saved position", 40, 9, 2, 0, {2, 7, 3}, 5},
-    {"learned base shifts the slot", 40, 2, 1, 2, {11}, 2},
-    {"a full list learns nothing", 44, 99, 2, 0, {}, 2},
+    {"two entries at the same level in one step", 44, 1, 0, 0, 0, {17, 30}, 2},
+    {"below the first entry's level", 42, 2, 0, 0, 0, {}, 0},
+    {"several levels behind", 40, 7, 0, 0, 0, {1, 11, 2, 7}, 4},
+    {"from the saved position", 40, 9, 2, 0, 2, {2, 7, 3}, 5},
+    {"learned base shifts the slot", 40, 2, 1, 2, 3, {11}, 2},
+    // The list is shorter than index + base says (repeated magic were dropped): the
+    // new magic goes at its end, not past it.
+    {"a shorter list gets the magic at its end", 40, 9, 2, 0, 1, {2, 7, 3}, 5},
+    {"a full list learns nothing", 44, 99, 2, 0, 2, {}, 2},
     {"every entry of the longest list",
      41,
      99,
      0,
      0,
+     0,
      {47, 43, 59, 11, 35, 12, 48, 44, 60, 13, 34, 14,
       33, 15, 16, 24, 17, 31, 49, 61, 45, 39, 32, 40},
      24},
-    {"index and base at the table's end", 41, 99, 60, 60, {}, 60},
+    {"index and base at the table's end", 41, 99, 60, 60, 0, {}, 60},
 };
 
 }  // namespace
@@ -49,6 +54,9 @@ TEST_F(CharacterStats, LearnStepTeachesEveryDueEntryInOrder) {
         record.level = c.level;
         record.learnIndex = c.learnIndex;
         record.learnedBase = c.learnedBase;
+        DataTables& before = Scene().dataTables;
+        for (int m = 0; m < c.learnedBefore; ++m) before.learnedMagic[c.character][m].magicId = 90;
+        before.learnedMagicCount[c.character] = c.learnedBefore;
         LearnNewMagic(Scene(), c.character);
         const PlayState& p = Scene().playState;
         const DataTables& d = Scene().dataTables;
@@ -56,10 +64,13 @@ TEST_F(CharacterStats, LearnStepTeachesEveryDueEntryInOrder) {
         EXPECT_EQ(record.learnIndex, c.learnIndexAfter) << c.what;
         EXPECT_EQ(p.learnedCount[c.character], n) << c.what;
         EXPECT_EQ(p.learnedFlag[c.character], n > 0 ? 1 : 0) << c.what;
-        EXPECT_EQ(d.learnedMagicCount[c.character], n) << c.what;
+        EXPECT_EQ(d.learnedMagicCount[c.character], c.learnedBefore + n) << c.what;
+        for (int m = 0; m < c.learnedBefore; ++m) {
+            EXPECT_EQ(d.learnedMagic[c.character][m].magicId, 90) << c.what << ": kept";
+        }
         for (int j = 0; j < n; ++j) {
             EXPECT_EQ(p.learnedList[c.character][j], c.taught[j]) << c.what;
-            const int slot = c.learnIndex + j + c.learnedBase;
+            const int slot = c.learnedBefore + j;
             EXPECT_EQ(d.learnedMagic[c.character][slot].magicId, c.taught[j]) << c.what;
         }
     }

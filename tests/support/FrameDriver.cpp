@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 #include "platform/Window.h"
+#include "support/PlatformMessages.h"
 
 namespace {
 const platform::ProcessIds kFixedIds = {4242, 4343};
@@ -30,7 +31,8 @@ std::vector<uint8_t> FrameDriver::DefaultSettings() {
 
 FrameDriver::FrameDriver() : FrameDriver(Options{}) {}
 
-FrameDriver::FrameDriver(const Options& options) {
+FrameDriver::FrameDriver(const Options& options)
+    : program_(options.clock != nullptr ? *options.clock : clock_) {
     if (!options.dataFolder.empty()) {
         folder_.Write("dir.txt", Utf16Bytes(std::string(platform::ToUtf8(
                                      platform::GamePathFromHost(options.dataFolder)))));
@@ -43,16 +45,14 @@ FrameDriver::FrameDriver(const Options& options) {
                                    std::filesystem::copy_options::overwrite_existing, error);
     }
     platform::SetProgramFolderOverride(folder_.gamePath());
-    platform::SetGameClock(&clock_);
+    platform::SetGameClock(options.clock != nullptr ? options.clock : &clock_);
     platform::SetSeedIds(&kFixedIds);
     platform::SetMessageBoxSink([this](std::u16string_view text, std::u16string_view title) {
         boxes_.push_back(platform::ToUtf8(title) + "|" + platform::ToUtf8(text));
     });
     platform::ClearKeys();
     // A program run before this one may have left its quit message in the queue.
-    platform::Message leftover;
-    while (platform::TakeMessage(leftover)) {
-    }
+    DrainPlatformMessages();
     // The renderer reads its shaders from the working directory.
     std::filesystem::current_path(folder_.path());
 }

@@ -22,6 +22,8 @@ public:
         // Files copied beside the program (the shaders, by default).
         std::vector<std::string> besideProgram = {TAVIN_GAME_DIR "/SampleVS.cso",
                                                   TAVIN_GAME_DIR "/SamplePS.cso"};
+        // The clock the program runs by; null: the driver's fake clock (no waiting).
+        platform::Clock* clock = nullptr;
     };
 
     // The default record with an absolute data folder, silent (volumes 0).
@@ -52,7 +54,7 @@ public:
 private:
     TempFolder folder_;
     FakeClock clock_;
-    Program program_{clock_};
+    Program program_;
     std::array<int, 256> held_{};
     std::vector<std::string> boxes_;
     bool finished_ = false;

@@ -337,9 +337,6 @@ void PutMonsterLook(Bytes& bytes, size_t record, int slot, int kind, const std::
     bytes.Put16(record + 64 + 2 * slot, cell);
 }
 
-// The scripted battle's leader wears the boss picture whatever its kind.
-constexpr int kScriptedFormation = 80;
-
 Bytes FormationFile(const MapSource& map, const std::string& where) {
     Bytes bytes(256 * kFormationCount);
     for (const auto& [id, kinds] : map.formations) {
@@ -347,11 +344,6 @@ Bytes FormationFile(const MapSource& map, const std::string& where) {
         for (size_t slot = 0; slot < kinds.size(); ++slot) {
             bytes.Put16(record + 2 * slot, kinds[slot]);
             PutMonsterLook(bytes, record, static_cast<int>(slot), kinds[slot], where);
-        }
-        if (id == kScriptedFormation) {
-            bytes.Put16(record + 16, monsters::kBossPicture);
-            bytes.Put16(record + 32, monsters::kSizeLarge);
-            bytes.Put16(record + 64, 0);
         }
     }
     return bytes;

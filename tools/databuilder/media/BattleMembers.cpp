@@ -1,7 +1,6 @@
 // Battle member sheets: every pose cell the battle stage reads, for one character (the
 // foe fighters' sheet uses the same layout).
 #include "tools/databuilder/media/Figures.h"
-#include "tools/databuilder/media/Labels.h"
 #include "tools/databuilder/media/Pictures.h"
 
 namespace media {
@@ -88,7 +87,6 @@ void PaintMemberSheet(Canvas& c, int characterId) {
         if (cell.stone) c.Tint(cell.u, cell.v, cell.width, 80, {170, 170, 170});
         c.Outline(cell.u, cell.v, cell.width, 80, kInk);
         if (cell.sleepMark) c.Digits(cell.u + 44, cell.v + 24, "2", {200, 220, 255}, 2);  // a "z"
-        LabelCell(c, cell.u, cell.v);
     }
     c.ClearClip();
 }

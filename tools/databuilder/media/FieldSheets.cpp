@@ -9,9 +9,9 @@ namespace media {
 
 namespace {
 
-// The tile an object stands on lies under the left 16 texels of its 32x80 cell, and the
-// feet rest near the tile's middle.
-constexpr float kCentreX = 9.0f;
+// An object stands on two tiles, the whole width of its 32x80 cell: figures are drawn
+// across both, feet near the bottom.
+constexpr float kCentreX = 16.0f;
 constexpr float kFeetY = 78.0f;
 
 constexpr int kWalkFrames[] = {0, 2, 4, 6, 8};
@@ -59,32 +59,40 @@ void DrawAnimal(Canvas& c, float cx, float fy, Facing facing, int step, bool dog
     }
 }
 
+// A chest two tiles wide; open, its lid stands up behind a filled box.
 void DrawChest(Canvas& c, float cx, float fy, bool open) {
     Rgb wood{150, 90, 40}, band{230, 190, 60};
-    c.Fill(static_cast<int>(cx - 7), static_cast<int>(fy - 9), 14, 9, wood);
-    c.Fill(static_cast<int>(cx - 7), static_cast<int>(fy - 9), 14, 1, Shade(wood, 0.7f));
+    const int left = static_cast<int>(cx - 11), bottom = static_cast<int>(fy);
+    c.Fill(left, bottom - 11, 22, 11, wood);
+    c.Fill(left, bottom - 11, 22, 1, Shade(wood, 0.7f));
     if (open) {
-        c.Fill(static_cast<int>(cx - 6), static_cast<int>(fy - 8), 12, 3, {40, 25, 15});
-        c.Fill(static_cast<int>(cx - 7), static_cast<int>(fy - 15), 14, 5, Shade(wood, 1.15f));
-        c.Fill(static_cast<int>(cx - 3), static_cast<int>(fy - 8), 5, 2, {250, 230, 100});
+        c.Fill(left, bottom - 21, 22, 8, Shade(wood, 1.15f));        // the raised lid
+        c.Fill(left + 1, bottom - 20, 20, 1, Shade(wood, 0.8f));
+        c.Fill(left + 1, bottom - 13, 20, 4, {40, 25, 15});          // the dark inside
+        c.Fill(left + 6, bottom - 12, 10, 2, {250, 230, 100});       // what is left of the gleam
     } else {
-        c.Fill(static_cast<int>(cx - 7), static_cast<int>(fy - 13), 14, 5, Shade(wood, 1.15f));
-        c.Fill(static_cast<int>(cx - 1), static_cast<int>(fy - 10), 2, 3, band);
+        c.Fill(left, bottom - 16, 22, 6, Shade(wood, 1.15f));
+        c.Fill(left, bottom - 16, 22, 1, Shade(wood, 1.3f));
+        c.Fill(static_cast<int>(cx - 1), bottom - 12, 3, 4, band);   // the lock
     }
-    c.Fill(static_cast<int>(cx - 7), static_cast<int>(fy - 5), 14, 1, band);
+    c.Fill(left, bottom - 6, 22, 1, band);
 }
 
+// A door filling a two-tile doorway.
 void DrawDoor(Canvas& c, float cx, float fy, bool open) {
-    Rgb frame{90, 60, 40};
-    c.Fill(static_cast<int>(cx - 8), static_cast<int>(fy - 24), 16, 24, frame);
+    Rgb frame{90, 60, 40}, wood{170, 110, 60};
+    const int left = static_cast<int>(cx - 15), bottom = static_cast<int>(fy);
+    c.Fill(left, bottom - 26, 30, 26, frame);
     if (open) {
-        c.Fill(static_cast<int>(cx - 6), static_cast<int>(fy - 22), 12, 22, {25, 18, 15});
-        c.Fill(static_cast<int>(cx - 6), static_cast<int>(fy - 22), 3, 22, {170, 110, 60});
+        c.Fill(left + 2, bottom - 24, 26, 24, {25, 18, 15});
+        c.Fill(left + 2, bottom - 24, 4, 24, wood);
+        c.Fill(left + 24, bottom - 24, 4, 24, wood);
     } else {
-        c.Fill(static_cast<int>(cx - 6), static_cast<int>(fy - 22), 12, 22, {170, 110, 60});
-        for (int k = 0; k < 3; ++k)
-            c.Fill(static_cast<int>(cx - 6 + 4 * k), static_cast<int>(fy - 22), 1, 22, {120, 75, 40});
-        c.Disc(cx + 3.5f, fy - 11, 1.3f, {240, 210, 80});
+        c.Fill(left + 2, bottom - 24, 26, 24, wood);
+        for (int k = 0; k < 6; ++k) c.Fill(left + 2 + 4 * k + 2, bottom - 24, 1, 24, {120, 75, 40});
+        c.Fill(left + 14, bottom - 24, 2, 24, frame);  // where the two leaves meet
+        c.Disc(cx - 4, bottom - 12, 1.3f, {240, 210, 80});
+        c.Disc(cx + 3, bottom - 12, 1.3f, {240, 210, 80});
     }
 }
 
@@ -121,12 +129,13 @@ void DrawGraphic(Canvas& c, int graphic, int ox, int oy, int facingCode, int wal
     switch (graphic) {
         case graphics::kCat: DrawAnimal(c, cx, fy, facing, step, false); break;
         case graphics::kDog: DrawAnimal(c, cx, fy, facing, step, true); break;
-        case graphics::kChestClosed: DrawChest(c, cx - 1, fy + 1, false); break;
-        case graphics::kChestOpen: DrawChest(c, cx - 1, fy + 1, true); break;
-        case graphics::kDoorClosed: DrawDoor(c, cx - 1, fy + 2, false); break;
-        case graphics::kDoorOpen: DrawDoor(c, cx - 1, fy + 2, true); break;
-        case graphics::kSign: DrawSign(c, cx - 1, fy); break;
-        case graphics::kBossMonster: DrawFieldBoss(c, cx + 3, fy, facing, step); break;
+        // An opened chest shows the pose of walk frame 0 (the events' open frame mode).
+        case graphics::kChestClosed: DrawChest(c, cx, fy + 1, walkFrame == 0); break;
+        case graphics::kChestOpen: DrawChest(c, cx, fy + 1, true); break;
+        case graphics::kDoorClosed: DrawDoor(c, cx, fy + 2, false); break;
+        case graphics::kDoorOpen: DrawDoor(c, cx, fy + 2, true); break;
+        case graphics::kSign: DrawSign(c, cx, fy); break;
+        case graphics::kBossMonster: DrawFieldBoss(c, cx, fy, facing, step); break;
         case graphics::kHero40: DrawFieldFigure(c, cx, fy, facing, step, HeroLook(40)); break;
         case graphics::kHero41: DrawFieldFigure(c, cx, fy, facing, step, HeroLook(41)); break;
         case graphics::kHero42: DrawFieldFigure(c, cx, fy, facing, step, HeroLook(42)); break;

@@ -1,4 +1,5 @@
-// Coordinate labels on battle sheet cells, so that a wrong cell shows on a screenshot.
+// Coordinate labels for the media preview tool, so that a wrong cell shows on a look at
+// a sheet; the game's own pictures carry none.
 #pragma once
 #include <string>
 

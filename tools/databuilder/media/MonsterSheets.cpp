@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "tools/databuilder/media/Figures.h"
-#include "tools/databuilder/media/Labels.h"
 #include "tools/databuilder/media/Pictures.h"
 
 namespace media {
@@ -157,36 +156,41 @@ void Humanoid(Canvas& c, int x, int y, Look look, bool alt, bool wings) {
     c.Blit(scratch, 0, 0, 64, 80, x, y, true);
 }
 
+// Monster n of the sheets (group * 4 + place, so n = 0 is kind 1, n = 4 kind 17): the
+// picture each kind's name in content/text/monsters.tsv describes.
 void DrawMonster(Canvas& c, int x, int y, int index, bool alt, float hueShift) {
     float cx = x + 32, fy = y + 76;
     auto tone = [&](Rgb base) { return hueShift == 0 ? base : Rgb{base.b, base.r, base.g}; };
     Look goblin{{110, 170, 70}, {60, 90, 40}, {130, 90, 50}, {90, 70, 40}, {60, 40, 30}, {200, 200, 200}, Hair::Bald, false, false, 0.85f};
+    Look orc{{150, 120, 90}, {70, 50, 30}, {120, 70, 40}, {90, 60, 40}, {60, 40, 30}, {190, 190, 200}, Hair::Helmet, false, false, 1.1f};
+    Look zombie{{140, 170, 130}, {70, 80, 60}, {110, 100, 120}, {80, 70, 70}, {60, 50, 50}, {150, 60, 60}, Hair::Short, false, false, 1.0f};
+    Look gargoyle{{130, 130, 140}, {90, 90, 100}, {120, 120, 130}, {100, 100, 110}, {80, 80, 90}, {230, 60, 60}, Hair::Spiky, false, false, 0.95f};
+    Look lizard{{90, 160, 110}, {60, 120, 80}, {150, 110, 60}, {70, 130, 90}, {60, 90, 60}, {220, 200, 90}, Hair::Spiky, false, false, 1.0f};
     Look skeleton{{235, 235, 220}, {235, 235, 220}, {210, 210, 200}, {200, 200, 190}, {180, 180, 170}, {120, 120, 110}, Hair::Bald, false, false, 1.0f};
     Look golem{{140, 130, 120}, {110, 100, 90}, {130, 120, 110}, {110, 100, 90}, {90, 80, 70}, {170, 160, 150}, Hair::Helmet, false, false, 1.15f};
-    Look lizard{{90, 160, 110}, {60, 120, 80}, {150, 110, 60}, {70, 130, 90}, {60, 90, 60}, {220, 200, 90}, Hair::Spiky, false, false, 1.0f};
-    Look imp{{220, 80, 70}, {80, 20, 30}, {160, 40, 50}, {120, 30, 40}, {60, 20, 20}, {250, 200, 60}, Hair::Spiky, false, false, 0.8f};
-    Look armour{{150, 150, 170}, {110, 110, 130}, {150, 150, 170}, {120, 120, 140}, {90, 90, 110}, {200, 60, 60}, Hair::Helmet, false, false, 1.05f};
+    Look darkKnight{{120, 90, 140}, {50, 30, 60}, {70, 50, 90}, {60, 40, 80}, {40, 30, 50}, {200, 50, 60}, Hair::Helmet, false, false, 1.05f};
+    Look ironMan{{170, 175, 190}, {120, 125, 140}, {170, 175, 190}, {130, 135, 150}, {100, 105, 120}, {90, 160, 220}, Hair::Helmet, false, false, 1.1f};
     switch (index) {
-        case 0: Blob(c, cx, fy, tone({80, 200, 90}), alt); break;
-        case 1: Flyer(c, cx, fy, tone({120, 170, 230}), alt, false); break;
-        case 2: Mushroom(c, cx, fy, tone({210, 60, 50}), alt); break;
-        case 3: Beast(c, cx, fy, tone({140, 140, 150}), alt, true, false); break;
-        case 4: Flyer(c, cx, fy, tone({90, 60, 110}), alt, true); break;
-        case 5: Snake(c, cx, fy, tone({120, 110, 80}), alt); break;
-        case 6: Spider(c, cx, fy, tone({70, 60, 80}), alt); break;
-        case 7: Ghost(c, cx, fy, tone({220, 225, 250}), alt); break;
-        case 8: Humanoid(c, x, y, goblin, alt, false); break;
-        case 9: Humanoid(c, x, y, skeleton, alt, false); break;
-        case 10: Eye(c, cx, fy, tone({190, 100, 160}), alt); break;
-        case 11: Beast(c, cx, fy, tone({170, 110, 50}), alt, true, false); break;
-        case 12: Humanoid(c, x, y, golem, alt, false); break;
-        case 13: Wisp(c, cx, fy, alt); break;
-        case 14: Humanoid(c, x, y, lizard, alt, false); break;
-        case 15: Beetle(c, cx, fy, tone({60, 80, 160}), alt); break;
-        case 16: Humanoid(c, x, y, imp, alt, true); break;
-        case 17: Humanoid(c, x, y, armour, alt, false); break;
-        case 18: Beast(c, cx, fy, tone({200, 70, 60}), alt, true, true); break;
-        default: Blob(c, cx, fy, tone({80, 40, 110}), alt); break;
+        case 0: Blob(c, cx, fy, tone({80, 200, 90}), alt); break;                      // slime
+        case 1: Flyer(c, cx, fy, tone({90, 60, 110}), alt, true); break;               // giant bat
+        case 2: Humanoid(c, x, y, goblin, alt, false); break;                          // goblin
+        case 3: Beast(c, cx, fy, tone({140, 140, 150}), alt, true, false); break;      // giant rat
+        case 4: Spider(c, cx, fy, tone({70, 60, 80}), alt); break;                     // giant spider
+        case 5: Beetle(c, cx, fy, tone({120, 110, 100}), alt); break;                  // rock beetle
+        case 6: Humanoid(c, x, y, orc, alt, false); break;                             // orc soldier
+        case 7: Mushroom(c, cx, fy, tone({150, 60, 170}), alt); break;                 // ghost mushroom
+        case 8: Humanoid(c, x, y, zombie, alt, false); break;                          // zombie
+        case 9: Humanoid(c, x, y, gargoyle, alt, true); break;                         // gargoyle
+        case 10: Humanoid(c, x, y, lizard, alt, false); break;                         // lizardman
+        case 11: Eye(c, cx, fy, tone({190, 100, 160}), alt); break;                    // evil eye
+        case 12: Humanoid(c, x, y, skeleton, alt, false); break;                       // skeleton soldier
+        case 13: Humanoid(c, x, y, golem, alt, false); break;                          // stone man
+        case 14: Beast(c, cx, fy, tone({90, 50, 120}), alt, true, true); break;        // dark dragon
+        case 15: Humanoid(c, x, y, darkKnight, alt, false); break;                     // demon knight
+        case 16: Snake(c, cx, fy, tone({60, 150, 90}), alt); break;                    // hydra
+        case 17: Humanoid(c, x, y, ironMan, alt, false); break;                        // iron man
+        case 18: Wisp(c, cx, fy, alt); break;                                          // fire spirit
+        default: Ghost(c, cx, fy, tone({110, 80, 150}), alt); break;                   // the dark lord's shadow
     }
 }
 
@@ -221,7 +225,6 @@ void PaintGroup(Canvas& c, int group) {
                 DrawMonster(c, x, y, group * 4 + n, frame == 1, quadrant == 0 ? 0.0f : 1.0f);
                 if (quadrant == 3) c.Tint(x, y, 64, 80, {200, 120, 255});
                 c.Outline(x, y, 64, 80, kInk);
-                LabelCell(c, x, y);
             }
     }
     c.ClearClip();
@@ -240,7 +243,6 @@ void PaintMonsterSheet(Canvas& c, int picture) {
             c.SetClip(x, 0, 128, 160);
             DrawBoss(c, x, 0, frame == 1);
             c.Outline(x, 0, 128, 160, kInk);
-            LabelCell(c, x, 0);
         }
         c.ClearClip();
     }

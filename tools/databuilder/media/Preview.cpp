@@ -2,7 +2,9 @@
 //   tavin_media_preview DATA_DIR OUT.png [SCALE] NAME...
 // NAME is a game name such as "grp\ui.png" or "grp/ui.png", optionally followed by
 // "@x,y,w,h" to show only that rectangle; transparent pixels show as a grey checkerboard.
-// Pictures are laid out two to a row.
+// Pictures are laid out two to a row. "--cells WxH" before the names writes each WxH
+// cell's "u,v" at its corner, to find a wrong cell on a screenshot (the game's own
+// pictures carry no labels).
 //   tavin_media_preview --field DATA_DIR OUT.png   a mock field screen from the built sheets
 //   tavin_media_preview --battle DATA_DIR OUT.png  a mock battle screen
 #include <png.h>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "tools/databuilder/media/Canvas.h"
+#include "tools/databuilder/media/Labels.h"
 #include "tools/databuilder/media/TextFiles.h"
 
 namespace {
@@ -66,6 +69,21 @@ struct Screen {
             }
     }
 };
+
+// Writes the cell labels over a picture.
+void LabelCells(Picture& p, int cellW, int cellH) {
+    media::Canvas labels(p.width, p.height);
+    for (int v = 0; v + cellH <= p.height; v += cellH)
+        for (int u = 0; u + cellW <= p.width; u += cellW) media::LabelCell(labels, u, v);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const uint8_t k = labels.Get(x, y);
+            if (k == 0) continue;
+            const media::Rgb c = labels.Colour(k);
+            uint8_t* d = &p.rgba[4 * (static_cast<size_t>(y) * p.width + x)];
+            d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = 255;
+        }
+}
 
 Picture Load(const std::string& dataDir, const std::string& name) {
     Picture p;
@@ -184,6 +202,11 @@ int main(int argc, char** argv) {
     }
     int first = 3, scale = 1;
     if (std::atoi(argv[3]) > 0) scale = std::atoi(argv[3]), first = 4;
+    int labelW = 0, labelH = 0;
+    if (first + 1 < argc && std::string(argv[first]) == "--cells") {
+        std::sscanf(argv[first + 1], "%dx%d", &labelW, &labelH);
+        first += 2;
+    }
     std::vector<Picture> pictures;
     int cellW = 0, cellH = 0;
     for (int k = first; k < argc; ++k) {
@@ -199,6 +222,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot read %s\n", argv[k]);
             return 1;
         }
+        if (labelW > 0 && labelH > 0) LabelCells(p, labelW, labelH);
         if (cw > 0 && ch > 0) {
             Picture crop;
             crop.width = cw, crop.height = ch;

@@ -157,9 +157,9 @@ void PaintGround(Canvas& c) {
     Roof(c, edge, {190, 60, 50});
     c.Fill(edge.x, edge.y + 12, 16, 4, {110, 40, 35});
     Cell doorway = At(kDoorway);
-    Bricks(c, doorway, {140, 140, 150}, {90, 90, 100}, 4);
-    c.Fill(doorway.x + 3, doorway.y + 2, 10, 14, {40, 30, 25});
-    c.Fill(doorway.x + 3, doorway.y + 2, 10, 1, {100, 70, 40});
+    // Open at both sides, so that two doorway tiles make one wide opening under a lintel.
+    c.Fill(doorway.x, doorway.y, 16, 16, {40, 30, 25});
+    c.Fill(doorway.x, doorway.y, 16, 2, {100, 70, 40});
     Cell window = At(kWindowWall);
     Planks(c, window, {140, 95, 55}, true);
     c.Fill(window.x + 3, window.y + 3, 10, 8, {90, 60, 35});

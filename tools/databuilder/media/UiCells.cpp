@@ -114,7 +114,7 @@ void MagicIcons(Canvas& c) {
 }  // namespace
 
 void PaintUiCells(Canvas& c) {
-    c.Ellipse(9, 8, 7.5f, 3.2f, kShadow);        // field shadow (32x16 at 0,0; tile under x 0..15)
+    c.Ellipse(16, 8, 10.0f, 3.2f, kShadow);      // field shadow (32x16 at 0,0), under both tiles
     c.Fill(32, 0, 16, 16, {0, 0, 0});              // view borders and every screen fade
     c.Fill(48, 0, 16, 16, {255, 255, 255});        // the impact flash
     // (64, 0) target mark: a down arrow; (80, 0) command cursor: a pointing hand.

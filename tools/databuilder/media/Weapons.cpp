@@ -7,7 +7,6 @@
 #include <string>
 
 #include "tools/databuilder/media/Figures.h"
-#include "tools/databuilder/media/Labels.h"
 #include "tools/databuilder/media/Pictures.h"
 
 namespace media {
@@ -95,7 +94,6 @@ void PaintWeapons(Canvas& c) {
         c.SetClip(x, y, 32, 80);
         DrawWeapon(c, x, y, w);
         c.Outline(x, y, 32, 80, kInk);
-        c.Digits(x + 1, y + 73, std::to_string(w), kLabel);
     }
     // Aimed weapons: bows in rows 6..8, eleven columns of draw frames (w 48.. start at
     // column w % 8 and show frames 0..3 in their next columns).
@@ -105,7 +103,6 @@ void PaintWeapons(Canvas& c) {
             c.SetClip(x, y, 32, 80);
             Bow(c, x, y, col % 4, Metal(row * 3 + col % 3));
             c.Outline(x, y, 32, 80, kInk);
-            c.Digits(x + 1, y + 73, std::to_string(48 + 8 * row + col) + "," + std::to_string(col % 4), kLabel);
         }
     c.ClearClip();
 }
@@ -140,7 +137,6 @@ void PaintHitSheet(Canvas& c) {
             int x = u0 + 32 * (frame - 1);
             c.SetClip(x, v0, 32, 80);
             DrawHit(c, x, v0, i, frame);
-            c.Digits(x + 1, v0 + 73, std::to_string(i) + "," + std::to_string(frame), kLabel);
         }
     }
     c.ClearClip();

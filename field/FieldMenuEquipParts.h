@@ -1,0 +1,19 @@
+// Pieces the equipment screen's input and drawing share.
+#pragma once
+#include <cstdint>
+
+#include "state/MapSceneEntity.h"
+
+namespace fieldmenu {
+
+inline constexpr int kEquipmentSlots = 5;
+inline constexpr int kEquipListRows = 19;
+
+// The inventory entry under the equipment list's cursor; -1 outside the inventory table.
+int EquipListEntry(const MenuState& menu, const PlayState& play);
+// The item record of an id; item 0's for an id outside the table.
+const ItemRecord& ItemOf(const DataTables& d, int32_t itemId);
+// The item is marked as not to be worn by the character.
+bool CannotEquip(const DataTables& d, int32_t itemId, int character);
+
+}  // namespace fieldmenu
