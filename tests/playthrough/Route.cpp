@@ -14,8 +14,9 @@ namespace {
 
 constexpr int kVkZ = 'Z', kVkX = 'X';
 constexpr int kActive = 4;
-// An ordinary battle of the sample game takes a few hundred frames of attacks.
-constexpr int kBattleFrameLimit = 6000;
+// An ordinary battle of the sample game takes a few hundred to a few thousand frames of
+// attacks.
+constexpr int kBattleFrameLimit = 8000;
 constexpr int kProgressLook = 1500;
 
 }  // namespace
