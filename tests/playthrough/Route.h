@@ -40,6 +40,13 @@ public:
     // Frames until `done`, fighting any battle that starts meanwhile.
     bool RunUntil(const std::function<bool()>& done, int limit);
 
+    // Confirm at a chest and its message read.
+    bool OpenChest(int object);
+    // One of each item bought at the counter (tab Buy, quantity one), then the farewell.
+    bool Buy(int counter, const std::vector<int>& items);
+    // The item worn by the member at party slot `slot`, through the equipment screen.
+    bool Wear(int slot, int item);
+
     // What went wrong, for the test's message.
     const std::string& failure() const { return failure_; }
     int battles() const { return battles_; }
@@ -50,7 +57,10 @@ public:
 private:
     // One tile step in a direction (0 up, 1 down, 2 left, 3 right); false when blocked.
     bool Step(int direction);
-    void Tap(int key, int frames = 1);
+    void Tap(int key, int frames);
+    void Tap(int key);
+    // Frames until the phase field holds the value (and two more).
+    bool WaitPhase(const int32_t& phase, int value);
     void WaitForField();
     bool Fail(const std::string& why);
     // The next direction of a shortest way from the player's tile to a tile that touches
