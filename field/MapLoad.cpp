@@ -20,8 +20,10 @@
 namespace {
 
 constexpr size_t kCellHeaderBytes = 20;
-constexpr size_t kPhaseFileBytes = 262144;
 constexpr size_t kPhaseRecordBytes = 256;
+// A phase file holds 1,024 records; only the first kFieldObjectCount are objects, so the
+// rest is never read.
+constexpr size_t kPhaseBytesUsed = kFieldObjectCount * kPhaseRecordBytes;
 constexpr size_t kFormationFileBytes = 65536;
 constexpr size_t kFormationRecordBytes = 256;
 constexpr int kMonsterPictureCount = TextureSlot::GlyphPages - TextureSlot::MonsterSheets;
@@ -43,10 +45,15 @@ int32_t ReadInt16(const uint8_t* p) {
     return static_cast<int16_t>(static_cast<uint16_t>(p[0] | p[1] << 8));
 }
 
-// Up to `size` bytes of a file into a cleared buffer, so that a short file reads as zeros.
+// Up to `size` bytes of a file into the cleared buffer, so that a short file reads as zeros.
+bool ReadFrontInto(const std::u16string& path, uint8_t* bytes, size_t size) {
+    std::memset(bytes, 0, size);
+    return CLoadFile().ReadFileBytes(path, bytes, size);
+}
+
 std::unique_ptr<uint8_t[]> ReadFront(const std::u16string& path, size_t size) {
-    auto bytes = std::make_unique<uint8_t[]>(size);
-    if (!CLoadFile().ReadFileBytes(path, bytes.get(), size)) return nullptr;
+    auto bytes = std::make_unique_for_overwrite<uint8_t[]>(size);
+    if (!ReadFrontInto(path, bytes.get(), size)) return nullptr;
     return bytes;
 }
 
@@ -111,10 +118,14 @@ void StorePhase(const uint8_t* record, FieldObject& object, int phase, bool setF
     if (setFacing) object.facing = b.initialFacing;
 }
 
+// One buffer serves the eight phase files in turn, cleared before each.
 bool LoadObjectPhases(const System& system, MapSceneEntity& scene) {
+    const auto bytes = std::make_unique_for_overwrite<uint8_t[]>(kPhaseBytesUsed);
     for (int k = 0; k < kStoryPhases; ++k) {
-        auto bytes = ReadFront(MapFilePath(system, scene.assetTables, k + 1), kPhaseFileBytes);
-        if (!bytes) return false;
+        if (!ReadFrontInto(MapFilePath(system, scene.assetTables, k + 1), bytes.get(),
+                           kPhaseBytesUsed)) {
+            return false;
+        }
         for (int j = 0; j < kFieldObjectCount; ++j) {
             StorePhase(bytes.get() + j * kPhaseRecordBytes, scene.fieldObjects[j], k, j >= 1);
         }
