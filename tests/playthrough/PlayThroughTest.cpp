@@ -22,12 +22,12 @@ constexpr int kSwordCounter = 35, kStaffCounter = 36;
 constexpr int kFlameSword = 25, kIronMail = 54, kSilverStaff = 104, kSilverAxe = 84, kSilverBow = 94;
 constexpr int kIronShield = 33, kIceSpear = 75, kThunderAxe = 87, kHeroSword = 29, kHeroMark = 69;
 
-// Why a battle can stop the route: its player attacks only.
-constexpr const char* kBlocked =
-    "blocked by a battle the route's player cannot win by attacking (the sample game's "
-    "balance expects heals and raising spells against the dark lord): ";
+// Why a battle can stop the route: foes the party's blows and magic do not wear down, or
+// the dark lord, whom the party fights with heals and raising spells, wins.
+constexpr const char* kBlocked = "blocked by a battle the route's party does not win: ";
 
-// A route step; a battle the party cannot win with the sample data skips the test, naming it.
+// A route step; a battle that blocks the route with the sample data skips the test, naming
+// it (an ordinary battle lost fails it).
 #define STEP(expr)                                                                           \
     do {                                                                                     \
         const bool ok_ = (expr);                                                             \
@@ -132,9 +132,19 @@ TEST_F(PlayThrough, FromTheTitleToThePictureCardAndBack) {
     STEP(route.OpenChest(34));
     STEP(route.Wear(0, kHeroSword));
     STEP(route.Wear(0, kHeroMark));
+    // His hall is far from the village: back for mail for the two casters, which the gold
+    // of the way pays, and a night at the inn again; the party whole and its magic kept
+    // for him.
+    PART(Walk({912, 911, 910, 906, 900, 901, 904}));
+    STEP(route.Buy(kSwordCounter, {kIronMail, kIronMail}));
+    for (int slot : {1, 4}) STEP(route.Wear(slot, kIronMail));
+    PART(Walk({901, 902}));
+    PART(AskAndAnswer(kInnkeeper, 1));
+    STEP(route.RunUntil([&] { return play().playerControlEnabled == 1 && play().fadeLevel == 0; },
+                        600));
+    PART(Walk({901, 900, 906, 910, 911, 912, 913}));
     PART(AskAndAnswer(kDarkLord, 1));
-    if (play().eventFlags[kBossFlag] == 0) GTEST_SKIP() << kBlocked << "the dark lord won";
-    EXPECT_EQ(play().eventFlags[kBossFlag], 1);
+    ASSERT_EQ(play().eventFlags[kBossFlag], 1) << "the dark lord beaten";
 
     // Home to the elder, the card, and the title again.
     PART(Walk({912, 911, 910, 906, 900, 901}));
@@ -149,7 +159,8 @@ TEST_F(PlayThrough, FromTheTitleToThePictureCardAndBack) {
     ASSERT_TRUE(driver.RunUntil([&] { return play().currentScene == SceneId::Title; }, 400));
     ASSERT_TRUE(driver.RunUntil([&] { return menu().subPhase == 4; }, 400));
     EXPECT_EQ(play().eventFlags[kBossFlag], 0) << "a fresh game state";
-    std::printf("battles %d, the longest %d frames\n", route.battles(), route.longestBattle());
+    std::printf("battles %d, the longest %d frames, %d turns\n", route.battles(), route.longestBattle(),
+                route.longestTurns());
     EXPECT_TRUE(driver.boxes().empty()) << driver.boxes().front();
 }
 

@@ -14,10 +14,6 @@ namespace {
 
 constexpr int kVkZ = 'Z', kVkX = 'X';
 constexpr int kActive = 4;
-// An ordinary battle of the sample game takes a few hundred to a few thousand frames of
-// attacks.
-constexpr int kBattleFrameLimit = 8000;
-constexpr int kProgressLook = 1500;
 
 }  // namespace
 
@@ -72,37 +68,6 @@ bool Route::RunUntil(const std::function<bool()>& done, int limit) {
         driver_.RunFrames(1);
     }
     return done();
-}
-
-bool Route::FightBattle() {
-    ++battles_;
-    const BattleSceneEntity& battle = *driver_.game().battleScene;
-    const auto foesHp = [&] {
-        int64_t sum = 0;
-        for (const EnemyBattler& e : battle.enemies) sum += e.emptySlot == 0 && e.hp > 0 ? e.hp : 0;
-        return sum;
-    };
-    // Confirm on every window: the first command (attack) and the first target, each turn;
-    // foes that lose nothing between two looks are not being beaten.
-    int frames = 0;
-    int64_t seen = -1;
-    for (; play().currentScene == SceneId::Battle && frames < kBattleFrameLimit; frames += 3) {
-        Tap(kVkZ);
-        if (frames % kProgressLook != 0 || frames == 0) continue;
-        const int64_t now = foesHp();
-        if (seen >= 0 && now >= seen && now > 0) break;
-        seen = now;
-    }
-    longestBattle_ = std::max(longestBattle_, frames);
-    if (play().currentScene == SceneId::Battle) {
-        stalemate_ = true;
-        return Fail("formation " + std::to_string(play().formationId) + " not beaten by " +
-                    std::to_string(frames) + " frames of attacks (foes' HP " +
-                    std::to_string(foesHp()) + ")");
-    }
-    if (play().currentScene == SceneId::Title) return Fail("a battle was lost");
-    WaitForField();
-    return true;
 }
 
 bool Route::Step(int direction) {

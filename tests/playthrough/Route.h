@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "playthrough/RouteTactics.h"
 #include "state/MapSceneEntity.h"
 #include "support/FrameDriver.h"
 
@@ -35,7 +36,8 @@ public:
     bool ReadMessage();
     // The question's rows: row 0 the upper, 1 the lower (yes).
     bool Answer(int row);
-    // Attack with every member each turn until the battle has ended and the field is back.
+    // Each member's command chosen by the route's tactics and entered with the command
+    // window's keys, turn after turn, until the battle has ended and the field is back.
     bool FightBattle();
     // Frames until `done`, fighting any battle that starts meanwhile.
     bool RunUntil(const std::function<bool()>& done, int limit);
@@ -50,9 +52,10 @@ public:
     // What went wrong, for the test's message.
     const std::string& failure() const { return failure_; }
     int battles() const { return battles_; }
-    // A battle was met whose foes the party's attacks do not wear down.
+    // A battle was met whose foes the party does not wear down, or the dark lord's was lost.
     bool stalemate() const { return stalemate_; }
     int longestBattle() const { return longestBattle_; }
+    int longestTurns() const { return longestTurns_; }
 
 private:
     // One tile step in a direction (0 up, 1 down, 2 left, 3 right); false when blocked.
@@ -63,6 +66,13 @@ private:
     bool WaitPhase(const int32_t& phase, int value);
     void WaitForField();
     bool Fail(const std::string& why);
+    BattleSceneEntity& battle();
+    // Frames until the command window's state is `done`; false (with the cause) when not soon.
+    bool WaitBattle(const std::function<bool()>& done);
+    // The open battle list's cursor moved onto `entry`, its top `top`.
+    bool PointAt(int entry, int32_t& top);
+    // The command window's keys for one member's choice, from the command row on.
+    bool EnterChoice(const route::Choice& choice);
     // The next direction of a shortest way from the player's tile to a tile that touches
     // object i (and the direction to press there); -1 when none.
     int NextDirection(const std::vector<int>& objects, int& pressAtGoal, bool& atGoal);
@@ -72,4 +82,6 @@ private:
     int battles_ = 0;
     bool stalemate_ = false;
     int longestBattle_ = 0;
+    int longestTurns_ = 0;
+    route::Tactics tactics_;
 };
