@@ -9,6 +9,7 @@
 
 #include <chrono>
 
+#include "CoreSplit.h"
 #include "ThreadCpu.h"
 #include "engine/FramePacer.h"
 #include "engine/Game.h"
@@ -48,9 +49,14 @@ void BM_FieldFrameWait(benchmark::State& state) {
         int frames = 0;
         double wall = 0.0, cpu = 0.0, work = 0.0;
         {
+            bench::CoreSplit split;
             FrameDriver driver(InMode(state.range(0), &platform::SystemClock()));
             if (!EnterField(driver)) {
                 state.SkipWithError("the program did not reach the field");
+                return;
+            }
+            if (state.range(1) != 0 && !split.Split()) {
+                state.SkipWithError("the main thread's core could not be kept apart");
                 return;
             }
             const double cpuStart = bench::ThisThreadCpuSeconds();
@@ -105,10 +111,10 @@ BENCHMARK(BM_FrameWaitAlone)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
+// own_core:1 keeps the main thread's core free of the program's other threads.
 BENCHMARK(BM_FieldFrameWait)
-    ->ArgName("timing_mode")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"timing_mode", "own_core"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
