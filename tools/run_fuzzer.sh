@@ -29,13 +29,28 @@ set +e
 "$target" "$work/corpus" ${flags[@]+"${flags[@]}"} -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
   -print_final_stats=1 -artifact_prefix="$work/" > "$work/run.log" 2>&1
 code=$?
+logs=("$work/run.log") replayed=""
+# A target that fuzzes without a leak search after each leaking input (its library leaks on
+# most inputs, so the searches would take most of the time) still has every leak reported
+# at the run's end; then each input of the corpus it built is run once more with a search
+# after it, which names the input of a leak of our own.
+if [[ " ${flags[*]-} " == *" -detect_leaks=0 "* ]] &&
+   { [ $code -eq 0 ] || grep -q 'LeakSanitizer: detected memory leaks' "$work/run.log"; }; then
+  "$target" "$work/corpus" ${flags[@]+"${flags[@]}"} -detect_leaks=1 -runs=0 -timeout=10 \
+    -rss_limit_mb=4096 -artifact_prefix="$work/" > "$work/replay.log" 2>&1
+  replayCode=$?
+  [ $code -eq 0 ] && code=$replayCode
+  logs+=("$work/replay.log")
+  replayed=", $(find "$work/corpus" -type f | wc -l) inputs replayed with leak searches"
+fi
 set -e
-execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/run.log" | grep -o '[0-9]*$' || echo 0)
-rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$work/run.log" | grep -o '[0-9]*$' || echo 0)
+# A run that fails prints its statistics twice.
+execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/run.log" | head -n 1 | grep -o '[0-9]*$' || echo 0)
+rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$work/run.log" | head -n 1 | grep -o '[0-9]*$' || echo 0)
 cov=$(grep -o 'cov: [0-9]*' "$work/run.log" | tail -n 1 | grep -o '[0-9]*$' || echo 0)
-echo "fuzz $name: $execs executions in ${seconds}s ($rate a second), coverage $cov edges"
+echo "fuzz $name: $execs executions in ${seconds}s ($rate a second), coverage $cov edges$replayed"
 if [ $code -ne 0 ]; then
-  tail -n 60 "$work/run.log"
+  for log in "${logs[@]}"; do tail -n 60 "$log"; done
   for a in "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-*; do
     [ -e "$a" ] && echo "artifact: $a (copy it to $regressions/ once mended)" && xxd "$a" | head -20
   done

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/System.h"
 #include "engine/audio/OggFile.h"
@@ -51,6 +52,7 @@ bool CXa2::Release() {
         effectUploads_[n].Release();
         delete[] effectBuffers[n];
         effectBuffers[n] = nullptr;
+        effectBufferBytes_[n] = 0;
         effectBufferDescs[n] = {};
     }
     musicVoice.Destroy();
@@ -61,6 +63,17 @@ bool CXa2::Release() {
     engine.Release();
     musicThreadId = 0;
     return true;
+}
+
+// Every load starts from a zeroed buffer of its size; a slot loaded again at the same size
+// keeps the one it has (an Ogg effect's is half a megabyte) instead of allocating anew.
+void CXa2::ZeroedEffectBuffer(int n, uint32_t bytes) {
+    if (effectBuffers[n] == nullptr || effectBufferBytes_[n] != bytes) {
+        delete[] effectBuffers[n];
+        effectBuffers[n] = new uint8_t[bytes];
+        effectBufferBytes_[n] = bytes;
+    }
+    std::memset(effectBuffers[n], 0, bytes);
 }
 
 bool CXa2::SubmitEffect(int n) { return effectVoices[n].Submit(effectUploads_[n]); }
@@ -90,8 +103,7 @@ bool CXa2::LoadOggEffect(std::u16string_view path, int n) {
     if (n < 0 || n >= kEffectVoiceCount || system == nullptr) return false;
     const platform::PcmFormat format = platform::kStereo16At44100;
     effectVoices[n].Create(format, kMaxFrequencyRatio);
-    delete[] effectBuffers[n];
-    effectBuffers[n] = new uint8_t[kEffectMaxBytes]();
+    ZeroedEffectBuffer(n, kEffectMaxBytes);
 
     std::FILE* stream = platform::OpenStream(path, "rb");
     if (stream == nullptr) return false;
@@ -141,8 +153,7 @@ bool CXa2::LoadWaveEffect(std::u16string_view path, int n) {
     // At most one second of the data is kept.
     const uint32_t perSecond = wave.samplesPerSec * wave.channels * (wave.bitsPerSample / 8u);
     const uint32_t keep = std::min(perSecond, reader.DataSize());
-    delete[] effectBuffers[n];
-    effectBuffers[n] = new uint8_t[std::max<uint32_t>(keep, 1)]();
+    ZeroedEffectBuffer(n, std::max<uint32_t>(keep, 1));
     const auto got = static_cast<uint32_t>(reader.Read(effectBuffers[n], keep));
     reader.Close();
     if (got == 0) return false;

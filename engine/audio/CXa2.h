@@ -112,6 +112,7 @@ public:
     AudioBufferDesc musicBufferDescs[kMusicSlotCount] = {};
 
 private:
+    void ZeroedEffectBuffer(int n, uint32_t bytes);
     bool SubmitEffect(int n);
     bool KeepEffect(int n, const platform::PcmFormat& format, uint32_t bytes,
                     uint32_t bytesPerSecond);
@@ -119,6 +120,8 @@ private:
 
     // The uploaded copy of each effect that its voice queues by reference.
     platform::SoundBuffer effectUploads_[kEffectVoiceCount];
+    // The size each effect buffer was allocated with.
+    uint32_t effectBufferBytes_[kEffectVoiceCount] = {};
     // The music thread's own state (only that thread touches it while it runs).
     int halfInUse_[kMusicSlotCount] = {};
     int lastSubmittedTrack_ = 0;

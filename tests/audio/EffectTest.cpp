@@ -1,6 +1,8 @@
 // Sound effects: loading, restart on play, the per-frame re-arm, volumes, no device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "audio/AudioTestSupport.h"
 #include "engine/audio/CLoadSnd.h"
 #include "platform/AudioDevice.h"
@@ -116,6 +118,31 @@ TEST_F(EffectTest, StopAndRestartOfTheSample) {
     EXPECT_EQ(Peak(loopback.Render(500)), 0.0f);
     audio.RestartEffect0();  // goes on where its buffer stood
     EXPECT_TRUE(Matches(loopback.Render(100), 1000));
+}
+
+// A slot loaded again keeps its buffer when the size allows: nothing of the longer effect
+// before stays in it, and a Wave sound of its own size takes its place.
+TEST_F(EffectTest, LoadingASlotAgainReplacesItsEffectWhole) {
+    CXa2& audio = loopback.audio;
+    ASSERT_TRUE(Load(2, 2 * kRate));
+    ASSERT_TRUE(Load(2, 4000));
+    EXPECT_EQ(audio.effectBufferDescs[2].audioBytes, 16000u);
+    const uint8_t* buffer = audio.effectBuffers[2];
+    EXPECT_TRUE(
+        std::all_of(buffer + 16000, buffer + kEffectMaxBytes, [](uint8_t b) { return b == 0; }));
+    audio.PlayEffect(2);
+    const std::vector<float> mix = loopback.Render(4100);
+    EXPECT_TRUE(Matches({mix.begin(), mix.begin() + 2 * 4000}, 0));
+    EXPECT_EQ(Peak({mix.begin() + 2 * 4000, mix.end()}), 0.0f);
+
+    const std::vector<int16_t> chirp = audiotest::Chirp(1000);
+    audiotest::WriteWav(folder.HostPath("short.wav"), chirp);
+    ASSERT_TRUE(audio.LoadWaveEffect(folder.Path("short.wav"), 2));
+    EXPECT_EQ(audio.effectBufferDescs[2].audioBytes, 4000u);
+    ASSERT_TRUE(Load(2, 3000));
+    EXPECT_EQ(audio.effectBufferDescs[2].audioBytes, 12000u);
+    audio.PlayEffect(2);
+    EXPECT_TRUE(Matches(loopback.Render(3000), 0));
 }
 
 TEST_F(EffectTest, MissingOrDamagedEffectFilesFailTheLoad) {
