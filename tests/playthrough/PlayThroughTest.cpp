@@ -23,12 +23,11 @@ constexpr int kFlameSword = 25, kIronMail = 54, kSilverStaff = 104, kSilverAxe =
 constexpr int kFirstEquipmentKind = 14;
 constexpr int kIronShield = 33, kIceSpear = 75, kThunderAxe = 87, kHeroSword = 29, kHeroMark = 69;
 
-// Why a battle can stop the route: foes the party's blows and magic do not wear down, or
-// the dark lord, whom the party fights with heals and raising spells, wins.
-constexpr const char* kBlocked = "blocked by a battle the route's party does not win: ";
+// Why a battle can stop the route: foes the party's blows and magic do not wear down.
+constexpr const char* kBlocked = "blocked by a battle the route's party does not wear down: ";
 
 // A route step; a battle that blocks the route with the sample data skips the test, naming
-// it (an ordinary battle lost fails it).
+// it (a battle lost fails it, the dark lord's too).
 #define STEP(expr)                                                                           \
     do {                                                                                     \
         const bool ok_ = (expr);                                                             \

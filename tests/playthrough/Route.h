@@ -59,7 +59,7 @@ public:
     // What went wrong, for the test's message.
     const std::string& failure() const { return failure_; }
     int battles() const { return battles_; }
-    // A battle was met whose foes the party does not wear down, or the dark lord's was lost.
+    // A battle was met whose foes the party does not wear down.
     bool stalemate() const { return stalemate_; }
     int longestBattle() const { return longestBattle_; }
     int longestTurns() const { return longestTurns_; }
