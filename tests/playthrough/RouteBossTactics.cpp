@@ -1,6 +1,6 @@
 // Route::Tactics in a long fight: the fallen revived and the wounded healed, each by one
-// member only; the foe's strength and armour lowered, the party's strength and the frailest
-// one's armour raised; then the strongest blow or spell.
+// member only; the foe's strength, armour and magic lowered, the party's strength and the
+// frailest one's armour raised; then the strongest blow or spell.
 #include <algorithm>
 
 #include "playthrough/RouteTacticsTurn.h"
