@@ -20,14 +20,14 @@ constexpr int kInnkeeper = 32, kJoinAsker = 1, kDarkLord = 1, kElder = 9;
 // the chests of the route.
 constexpr int kSwordCounter = 35, kStaffCounter = 36;
 constexpr int kFlameSword = 25, kIronMail = 54, kSilverStaff = 104, kSilverAxe = 84, kSilverBow = 94;
+constexpr int kFirstEquipmentKind = 14;
 constexpr int kIronShield = 33, kIceSpear = 75, kThunderAxe = 87, kHeroSword = 29, kHeroMark = 69;
 
-// Why a battle can stop the route: foes the party's blows and magic do not wear down, or
-// the dark lord, whom the party fights with heals and raising spells, wins.
-constexpr const char* kBlocked = "blocked by a battle the route's party does not win: ";
+// Why a battle can stop the route: foes the party's blows and magic do not wear down.
+constexpr const char* kBlocked = "blocked by a battle the route's party does not wear down: ";
 
 // A route step; a battle that blocks the route with the sample data skips the test, naming
-// it (an ordinary battle lost fails it).
+// it (a battle lost fails it, the dark lord's too).
 #define STEP(expr)                                                                           \
     do {                                                                                     \
         const bool ok_ = (expr);                                                             \
@@ -66,6 +66,20 @@ protected:
             if (d.inventory[k].itemId == item) return d.inventoryQuantity[k];
         }
         return 0;
+    }
+    // Levels, HP and MP of the party, the herbs and the gold, for the log.
+    void PrintParty(const char* where) {
+        std::printf("%s", where);
+        for (int member : play().partyMembers) {
+            const CharacterRecord& c = scene().characters[member];
+            std::printf(" L%d %d/%d HP %d/%d MP,", c.level, c.hp, c.maxHp, c.mp, c.maxMp);
+        }
+        const DataTables& d = scene().dataTables;
+        for (int k = 0; k < d.inventoryCount; ++k) {
+            if (d.items[d.inventory[k].itemId].kind < kFirstEquipmentKind)
+                std::printf(" item %d x%d,", d.inventory[k].itemId, d.inventoryQuantity[k]);
+        }
+        std::printf(" %d gold\n", play().gold);
     }
     int Price(int item) { return scene().dataTables.items[item].price; }
 
@@ -143,6 +157,16 @@ TEST_F(PlayThrough, FromTheTitleToThePictureCardAndBack) {
     STEP(route.RunUntil([&] { return play().playerControlEnabled == 1 && play().fadeLevel == 0; },
                         600));
     PART(Walk({901, 900, 906, 910, 911, 912, 913}));
+    // At his door: the wounds of the way dressed, and the equipment screens looked at, which
+    // bring attack and defence up to the levels gained since the gear was put on.
+    PrintParty("the party at the dark lord's door:");
+    STEP(route.LookAtEquipment());
+    STEP(route.HealInField());
+    for (int member : play().partyMembers) {
+        const CharacterRecord& c = scene().characters[member];
+        EXPECT_EQ(c.hp, c.maxHp) << member;
+    }
+    PrintParty("the party before the dark lord:");
     PART(AskAndAnswer(kDarkLord, 1));
     ASSERT_EQ(play().eventFlags[kBossFlag], 1) << "the dark lord beaten";
 

@@ -48,11 +48,18 @@ public:
     bool Buy(int counter, const std::vector<int>& items);
     // The item worn by the member at party slot `slot`, through the equipment screen.
     bool Wear(int slot, int item);
+    // The fallen revived with magic, then herbs used through the items screen (the weakest
+    // first), then healing magic through the magic screen, until every member's HP is full
+    // or nothing heals any more.
+    bool HealInField();
+    // Every member's equipment screen opened and closed: it works out attack and defence
+    // afresh from the levels gained since the last change of equipment.
+    bool LookAtEquipment();
 
     // What went wrong, for the test's message.
     const std::string& failure() const { return failure_; }
     int battles() const { return battles_; }
-    // A battle was met whose foes the party does not wear down, or the dark lord's was lost.
+    // A battle was met whose foes the party does not wear down.
     bool stalemate() const { return stalemate_; }
     int longestBattle() const { return longestBattle_; }
     int longestTurns() const { return longestTurns_; }
@@ -73,6 +80,25 @@ private:
     bool PointAt(int entry, int32_t& top);
     // The command window's keys for one member's choice, from the command row on.
     bool EnterChoice(const route::Choice& choice);
+    // The field menu opened and its command chosen; closed again with Cancel.
+    bool OpenFieldMenu(int command);
+    bool CloseFieldMenu();
+    // The command chosen and, in its member window, the member at party slot `slot`.
+    bool OpenMemberScreen(int command, int slot);
+    // The target window's cursor moved onto `slot`, then Confirm; `healed` when its HP rose.
+    bool ConfirmOnMember(int slot, bool& healed);
+    // The inventory entry holding `item`, or -1.
+    int EntryOf(int item);
+    int WeakestHerb();
+    // The caster and entry of the single-member spell that fills `wound` at the least MP, else
+    // heals most (a revival with `revive`); false when no one can cast one.
+    bool HealingSpell(int64_t wound, int& caster, int& entry, bool revive);
+    // A field menu list's cursor moved onto `entry`; `under` tells the entry under it.
+    bool PointInList(int entry, const std::function<int()>& under);
+    // The item at `entry` used on the member at party slot `slot`, or the magic at `entry`
+    // of the caster at slot `caster` cast on it, through the field menu.
+    bool UseItemOn(int entry, int slot);
+    bool CastOn(int caster, int entry, int slot);
     // The next direction of a shortest way from the player's tile to a tile that touches
     // object i (and the direction to press there); -1 when none.
     int NextDirection(const std::vector<int>& objects, int& pressAtGoal, bool& atGoal);

@@ -116,11 +116,9 @@ bool Route::FightBattle() {
         return Fail("formation " + std::to_string(play().formationId) + " not beaten in " + std::to_string(turns) +
                     " turns (foes' HP " + std::to_string(foesHp()) + ")");
     }
-    // A lost battle ends the game, or, for a battle of the story, goes on with the field.
-    // The dark lord, fought with heals and raises at the level the route brings, is still
-    // lost: that blocks the route rather than breaking it.
+    // A lost battle ends the game, or, for a battle of the story, goes on with the field:
+    // either way the route is broken.
     if (!standing || play().currentScene == SceneId::Title) {
-        stalemate_ = longFight;
         return Fail("formation " + std::to_string(play().formationId) + " won the battle in " +
                     std::to_string(turns) + " turns");
     }

@@ -56,35 +56,53 @@ bool Route::Buy(int counter, const std::vector<int>& items) {
     return ReadMessage();
 }
 
+bool Route::OpenFieldMenu(int command) {
+    Tap(kVkA);
+    if (!WaitPhase(menu().menuPhase, kActive)) return Fail("the field menu did not open");
+    for (int k = 0; k < 9 && menu().commandCursor != command; ++k) Tap(kVkDown);
+    Tap(kVkZ);
+    return true;
+}
+
+bool Route::OpenMemberScreen(int command, int slot) {
+    if (!OpenFieldMenu(command)) return false;
+    if (!WaitPhase(menu().subPhase, kActive)) return Fail("no member window");
+    for (int k = 0; k < kPartySlots && menu().memberCursor != slot; ++k) Tap(kVkDown);
+    Tap(kVkZ);
+    return true;
+}
+
+bool Route::CloseFieldMenu() {
+    for (int k = 0; k < 8 && menu().menuPhase != 0; ++k) {
+        driver_.Press(kVkX, 1);
+        driver_.RunFrames(14);
+    }
+    return menu().menuPhase == 0 || Fail("the field menu did not close");
+}
+
 bool Route::Wear(int slot, int item) {
     const int member = play().partyMembers[slot];
     const int r = scene().dataTables.items[item].kind - kFirstEquipmentKind;
     if (r < 0 || r > 4) return Fail("item " + std::to_string(item) + " is not equipment");
-    Tap(kVkA);
-    if (!WaitPhase(menu().menuPhase, kActive)) return Fail("the field menu did not open");
-    for (int k = 0; k < 9 && menu().commandCursor != kEquipCommand; ++k) Tap(kVkDown);
-    Tap(kVkZ);
-    if (!WaitPhase(menu().subPhase, kActive)) return Fail("no member window");
-    for (int k = 0; k < 5 && menu().memberCursor != slot; ++k) Tap(kVkDown);
-    Tap(kVkZ);
+    if (!OpenMemberScreen(kEquipCommand, slot)) return false;
     if (!WaitPhase(menu().listPhase, kActive)) return Fail("no equipment slots");
     for (int k = 0; k < 5 && menu().rowCursor != r; ++k) Tap(kVkDown);
     Tap(kVkZ);
     if (!WaitPhase(menu().targetPhase, kActive)) return Fail("no equipment list");
-    const DataTables& d = scene().dataTables;
-    int entry = -1;
-    for (int k = 0; k < d.inventoryCount; ++k) {
-        if (d.inventory[k].itemId == item) entry = k;
-    }
+    const int entry = EntryOf(item);
     if (entry < 0) return Fail("item " + std::to_string(item) + " is not held");
     for (int k = 0; k < 30 && menu().targetCursor != entry / 3; ++k) Tap(kVkDown);
     for (int k = 0; k < 3 && menu().targetAll != entry % 3; ++k) Tap(kVkRight);
     Tap(kVkZ);
     const bool worn = scene().characters[member].equipment[r] == item;
-    for (int k = 0; k < 8 && menu().menuPhase != 0; ++k) {
-        driver_.Press(kVkX, 1);
-        driver_.RunFrames(14);
-    }
-    if (menu().menuPhase != 0) return Fail("the field menu did not close");
+    if (!CloseFieldMenu()) return false;
     return worn || Fail("item " + std::to_string(item) + " was not worn by " + std::to_string(member));
+}
+
+int Route::EntryOf(int item) {
+    const DataTables& d = scene().dataTables;
+    for (int k = 0; k < d.inventoryCount; ++k) {
+        if (d.inventory[k].itemId == item && d.inventoryQuantity[k] > 0) return k;
+    }
+    return -1;
 }

@@ -1,8 +1,11 @@
 // The route's battle player: what a member does this turn, chosen from what the screen
 // shows (the party's HP and MP, who is choosing, how many foes stand, whose strength is
-// raised) as the balance simulator's player chooses.
+// raised). Ordinary battles are fought with blows and herbs; a boss with rescues that do not
+// overlap, heals that fit the wound, his strength and armour lowered, the party's raised,
+// and the strongest blow or spell his element allows.
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "battle/BattleEnums.h"
 #include "battle/Battlers.h"
@@ -20,14 +23,26 @@ struct Choice {
 
 class Tactics {
 public:
-    // A new turn's choices: no raise is chosen yet.
-    void NewTurn() { pendingRaise_.fill(0); }
+    // What the member choosing sees (RouteTacticsTurn.h).
+    struct Turn;
+    // A new turn's choices: nothing is on its way to anyone yet.
+    void NewTurn();
     // The choice of the member at party slot `slot`; `longFight` for a boss.
     Choice For(const MapSceneEntity& scene, const BattleSceneEntity& battle, int slot, bool longFight);
 
 private:
-    bool Raise(const BattleSceneEntity& battle, int flag, int (*worth)(const PartyBattler&), int& ally);
-    std::array<int, kPartySlots> pendingRaise_{};
+    Choice Ordinary(const Turn& t);
+    Choice Boss(const Turn& t);
+    bool Rescue(const Turn& t, Choice& choice);
+    bool Heal(const Turn& t, Choice& choice);
+    bool Lower(const Turn& t, Choice& choice);
+    bool Raise(const Turn& t, Choice& choice);
+    Choice Strike(const Turn& t);
+
+    std::array<int, kPartySlots> pendingRaise_{};      // raise flags chosen for each ally
+    std::array<int64_t, kPartySlots> pendingHeal_{};   // HP on its way to each ally
+    std::array<bool, kPartySlots> pendingRevive_{};    // a revival on its way
+    int pendingLower_ = 0;                             // the foe's stats a lowering is chosen for
 };
 
 }  // namespace route
