@@ -73,23 +73,28 @@ void PaintTitleSheet(Canvas& c, TextPainter& text) {
 }
 
 void PaintCard(Canvas& c, TextPainter& text) {
-    // The ending: dawn over the home town, the party's thanks.
-    c.Gradient(0, 0, 512, 170, {60, 70, 160}, {250, 180, 120}, 20);
-    c.Disc(256, 170, 40, {255, 230, 150});
+    // The ending: dawn over the home town, the party's thanks. The card is shown three
+    // times its size from 16 pixels in, so only its first 416 columns and 240 rows are
+    // on screen: everything is placed within them.
+    constexpr int kShownWidth = 416;
+    // The sky reaches below the deepest valley of the hills, so no row is left unpainted.
+    c.Gradient(0, 0, 512, 190, {60, 70, 160}, {250, 180, 120}, 22);
+    c.Disc(kShownWidth / 2, 170, 40, {255, 230, 150});
     for (int x = 0; x < 512; ++x) {
         int top = 165 - static_cast<int>(14 * std::sin(x * 0.012f + 1) + 8 * std::sin(x * 0.037f));
         c.Fill(x, top, 1, 256 - top, {60, 90, 60});
     }
-    Castle(c, 360, 170, {50, 60, 70});
+    Castle(c, 330, 184, {50, 60, 70});  // standing on the hill at its lowest there
     c.Gradient(0, 190, 512, 66, {70, 110, 60}, {40, 70, 40}, 6);
     for (int k = 0; k < 5; ++k) {
         // The five heroes' silhouettes on the hill.
-        float x = 150 + k * 22;
+        float x = kShownWidth / 2 - 44 + k * 22;
         c.Ellipse(x, 170, 5, 5, {30, 30, 40});
         c.Fill(static_cast<int>(x - 5), 175, 10, 16, {30, 30, 40});
     }
-    text.DrawCentred(c, 0, 512, 24, "おしまい", 40, {255, 255, 255}, true, {60, 30, 40});
-    text.DrawCentred(c, 0, 512, 210, "あそんでくれて ありがとう", 22, {255, 250, 220}, true, {30, 40, 20});
+    text.DrawCentred(c, 0, kShownWidth, 24, "おしまい", 40, {255, 255, 255}, true, {60, 30, 40});
+    text.DrawCentred(c, 0, kShownWidth, 200, "あそんでくれて ありがとう", 22, {255, 250, 220}, true,
+                     {30, 40, 20});
 }
 
 }  // namespace media
