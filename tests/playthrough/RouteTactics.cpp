@@ -78,7 +78,7 @@ Choice Tactics::Ordinary(const Turn& t) {
         if (!t.Fallen(s) || pendingRevive_[s]) continue;
         for (int k = 0; k < t.Learned(); ++k) {
             const MagicRecord& m = t.MagicAt(k);
-            if (!t.CanCast(k) || !(Turn::Is(m, MagicKind::Revive) || Turn::Is(m, MagicKind::FullRevive))) continue;
+            if (!t.CanCast(k) || !Turn::IsRevive(m)) continue;
             pendingRevive_[s] = true;
             return {PartyCommand::Magic, k, s};
         }
