@@ -40,6 +40,7 @@ FrameDriver::Options InMode(int64_t timingMode, platform::Clock* clock) {
     FrameDriver::Options options;
     options.settings[kTimingModeByte] = static_cast<uint8_t>(timingMode);
     options.clock = clock;
+    options.drawEveryFrame = true;  // the frame's real cost includes drawing it
     return options;
 }
 

@@ -14,6 +14,9 @@
 namespace platform {
 namespace {
 
+// Software rasterising of frames nobody reads back is most of a headless test's time.
+bool g_drawCapturedFramesOnly = false;
+
 GLenum GlFactor(GpuBlendFactor factor) {
     switch (factor) {
         case GpuBlendFactor::Zero:
@@ -280,8 +283,13 @@ void GpuContext::DrawQuads(GpuTexture texture, int first, int count) {
                    reinterpret_cast<void*>(static_cast<uintptr_t>(first) * 6 * sizeof(uint32_t)));
 }
 
+void SetDrawCapturedFramesOnly(bool only) { g_drawCapturedFramesOnly = only; }
+
+bool GpuContext::FrameWanted() const { return !g_drawCapturedFramesOnly || captureRequested_; }
+
 GpuDeviceState GpuContext::Present(int syncInterval) {
     if (context_ == nullptr) return GpuDeviceState::Removed;
+    const bool drawn = FrameWanted();
     if (captureRequested_) {
         captureRequested_ = false;
         int w = 0;
@@ -302,7 +310,7 @@ GpuDeviceState GpuContext::Present(int syncInterval) {
         SDL_GL_SetSwapInterval(syncInterval);
         swapInterval_ = syncInterval;
     }
-    SDL_GL_SwapWindow(window_->Native());
+    if (drawn) SDL_GL_SwapWindow(window_->Native());
     ++presents_;
     if (slowPresentMs_ != 0) GameClock().Sleep(slowPresentMs_);
     slowPresentMs_ = 0;

@@ -76,6 +76,8 @@ public:
 
     // The next present reads the frame back first (tests, screenshots).
     void RequestCapture() { captureRequested_ = true; }
+    // Whether this frame is drawn: always, unless only captured frames are (headless tests).
+    bool FrameWanted() const;
     // The last captured frame: RGBA rows top first. False when none was captured.
     bool CapturedFrame(std::vector<uint8_t>& rgba, int& width, int& height) const;
     // Makes this context the current one again (after another took over the thread).
@@ -113,6 +115,10 @@ private:
     int capturedWidth_ = 0;
     int capturedHeight_ = 0;
 };
+
+// Headless test runs: only frames that are read back are drawn and swapped; the others are
+// presented undrawn (counted, timed, device state checked). Off (everything drawn) by default.
+void SetDrawCapturedFramesOnly(bool only);
 
 // Writes RGBA rows (top first) to a PNG file at a host path.
 bool WriteRgbaPng(const std::string& hostPath, const std::vector<uint8_t>& rgba, int width,

@@ -151,10 +151,12 @@ void CDx_Gr::DrawBatch() {
 
 int CDx_Gr::Render() {
     if (!device_.Exists()) return GrResult::DeviceRemoved;
-    // Only the entries in use are uploaded: the rest are never drawn.
-    device_.UploadQuads(&vertices[0][0], static_cast<int>(batchCount));
-    device_.BeginFrame();
-    DrawBatch();
+    if (device_.FrameWanted()) {
+        // Only the entries in use are uploaded: the rest are never drawn.
+        device_.UploadQuads(&vertices[0][0], static_cast<int>(batchCount));
+        device_.BeginFrame();
+        DrawBatch();
+    }
     const int sync = system_ != nullptr && system_->screen.vsync != 0 ? 1 : 0;
     const GpuDeviceState state = device_.Present(sync);
     if (state == GpuDeviceState::Ok) return GrResult::Ok;

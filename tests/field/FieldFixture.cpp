@@ -9,6 +9,8 @@
 #include "platform/Clock.h"
 
 void FieldTest::SetUp() {
+    // Table tests call SetUp again for each case: the previous case's game goes first.
+    ReleaseGame();
     platform::SetGameClock(&clock);
     game_ = new Game();
     g_game = game_;
@@ -21,10 +23,16 @@ void FieldTest::SetUp() {
 }
 
 void FieldTest::TearDown() {
+    ReleaseGame();
+    platform::SetGameClock(nullptr);
+}
+
+void FieldTest::ReleaseGame() {
+    if (game_ == nullptr) return;
     game_->ReleaseMembers();
     delete game_;
+    game_ = nullptr;
     g_game = nullptr;
-    platform::SetGameClock(nullptr);
 }
 
 void FieldTest::MakeMap(int width, int height, int px, int py) {

@@ -43,5 +43,7 @@ protected:
     FakeClock clock;
 
 private:
+    void ReleaseGame();
+
     Game* game_ = nullptr;
 };

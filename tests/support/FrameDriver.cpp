@@ -5,6 +5,7 @@
 
 #include "engine/System.h"
 #include "platform/Files.h"
+#include "platform/GpuContext.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 #include "platform/Window.h"
@@ -51,6 +52,7 @@ FrameDriver::FrameDriver(const Options& options)
         boxes_.push_back(platform::ToUtf8(title) + "|" + platform::ToUtf8(text));
     });
     platform::ClearKeys();
+    platform::SetDrawCapturedFramesOnly(!options.drawEveryFrame);
     // A program run before this one may have left its quit message in the queue.
     DrainPlatformMessages();
     // The renderer reads its shaders from the working directory.
@@ -60,6 +62,7 @@ FrameDriver::FrameDriver(const Options& options)
 FrameDriver::~FrameDriver() {
     Finish();
     platform::SetMessageBoxSink(nullptr);
+    platform::SetDrawCapturedFramesOnly(false);
     platform::SetSeedIds(nullptr);
     platform::SetGameClock(nullptr);
     platform::SetProgramFolderOverride(u"");

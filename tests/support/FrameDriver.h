@@ -24,6 +24,9 @@ public:
                                                   TAVIN_GAME_DIR "/SamplePS.cso"};
         // The clock the program runs by; null: the driver's fake clock (no waiting).
         platform::Clock* clock = nullptr;
+        // Rasterise every frame as the real program does (benchmarks); by default only the
+        // frames a test reads back are drawn, the rest run their logic and batch undrawn.
+        bool drawEveryFrame = false;
     };
 
     // The default record with an absolute data folder, silent (volumes 0).
