@@ -10,7 +10,9 @@ jobs=$(nproc)
 echo "== build and test suite"
 tools/setup.sh
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 600)
-# The same tests once more in one process, so that no test relies on running alone.
+# The same tests once more in one process, so that no test relies on running alone. It runs
+# by itself after ctest (never beside its processes) over the whole binary: headless runs draw
+# only the frames they read back, so the whole binary takes well under a minute.
 (cd build && SDL_VIDEODRIVER=offscreen TAVIN_MESSAGEBOX=stderr ALSOFT_DRIVERS=null \
   tests/tavin_tests --gtest_brief=1)
 [ "${TAVIN_QUICK:-0}" = "1" ] && exit 0
@@ -24,7 +26,9 @@ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build-san
 # The GL driver leaks at exit and is unloaded before the report, so leaks are checked
 # in the fuzz targets (no GPU) and memory errors everywhere.
-(cd build-san && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" --timeout 900 -E '^fuzz_')
+# A 64 MB quarantine (of 256) keeps a test process's resident memory within about 450 MB
+# while a freed block is still caught for the next 64 MB of frees.
+(cd build-san && ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 ctest --output-on-failure -j "$jobs" --timeout 900 -E '^fuzz_')
 echo "== fuzzers"
 (cd build-san && ctest --output-on-failure -j "$jobs" -R '^fuzz_' -V | grep -E '^[0-9]+: fuzz |tests passed|FAILED|Failed')
 

@@ -2,6 +2,7 @@
 // the real program with scripted keys: every map of the route walked, every battle fought.
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <vector>
 
@@ -22,6 +23,15 @@ constexpr int kSwordCounter = 35, kStaffCounter = 36;
 constexpr int kFlameSword = 25, kIronMail = 54, kSilverStaff = 104, kSilverAxe = 84, kSilverBow = 94;
 constexpr int kFirstEquipmentKind = 14;
 constexpr int kIronShield = 33, kIceSpear = 75, kThunderAxe = 87, kHeroSword = 29, kHeroMark = 69;
+
+// A progress line, out at once: a run stopped by its time limit still shows how far it got.
+__attribute__((format(printf, 1, 2))) void Log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vprintf(format, args);
+    va_end(args);
+    std::fflush(stdout);
+}
 
 // Why a battle can stop the route: foes the party's blows and magic do not wear down.
 constexpr const char* kBlocked = "blocked by a battle the route's party does not wear down: ";
@@ -50,7 +60,10 @@ protected:
 
     // The maps of the way, in order.
     void Walk(std::initializer_list<int> maps) {
-        for (int map : maps) STEP(route.LeaveTo(map));
+        for (int map : maps) {
+            STEP(route.LeaveTo(map));
+            Log("on map %d after %d battles\n", map, route.battles());
+        }
     }
     // Talk, the question's pages, the answer, and the answer's message.
     void AskAndAnswer(int object, int row) {
@@ -69,17 +82,17 @@ protected:
     }
     // Levels, HP and MP of the party, the herbs and the gold, for the log.
     void PrintParty(const char* where) {
-        std::printf("%s", where);
+        Log("%s", where);
         for (int member : play().partyMembers) {
             const CharacterRecord& c = scene().characters[member];
-            std::printf(" L%d %d/%d HP %d/%d MP,", c.level, c.hp, c.maxHp, c.mp, c.maxMp);
+            Log(" L%d %d/%d HP %d/%d MP,", c.level, c.hp, c.maxHp, c.mp, c.maxMp);
         }
         const DataTables& d = scene().dataTables;
         for (int k = 0; k < d.inventoryCount; ++k) {
             if (d.items[d.inventory[k].itemId].kind < kFirstEquipmentKind)
-                std::printf(" item %d x%d,", d.inventory[k].itemId, d.inventoryQuantity[k]);
+                Log(" item %d x%d,", d.inventory[k].itemId, d.inventoryQuantity[k]);
         }
-        std::printf(" %d gold\n", play().gold);
+        Log(" %d gold\n", play().gold);
     }
     int Price(int item) { return scene().dataTables.items[item].price; }
 
@@ -105,7 +118,7 @@ TEST_F(PlayThrough, FromTheTitleToThePictureCardAndBack) {
     // grown, arm everyone.
     PART(Walk({910, 906, 900, 901, 904}));
     const int gold = play().gold;
-    std::printf("gold in the market hall: %d\n", gold);
+    Log("gold in the market hall: %d\n", gold);
     STEP(route.Buy(kStaffCounter, {kSilverStaff, kSilverAxe, kSilverBow}));
     STEP(route.Buy(kSwordCounter, {kFlameSword, kIronMail, kIronMail, kIronMail}));
     EXPECT_EQ(Held(kFlameSword), 1);
@@ -126,7 +139,7 @@ TEST_F(PlayThrough, FromTheTitleToThePictureCardAndBack) {
         const CharacterRecord& c = scene().characters[member];
         hurt = hurt || c.hp < c.maxHp || c.mp < c.maxMp;
     }
-    std::printf("the party %s the inn\n", hurt ? "is hurt at" : "is whole at");
+    Log("the party %s the inn\n", hurt ? "is hurt at" : "is whole at");
     PART(AskAndAnswer(kInnkeeper, 1));
     STEP(route.RunUntil([&] { return play().playerControlEnabled == 1 && play().fadeLevel == 0; },
                         600));
@@ -183,7 +196,7 @@ TEST_F(PlayThrough, FromTheTitleToThePictureCardAndBack) {
     ASSERT_TRUE(driver.RunUntil([&] { return play().currentScene == SceneId::Title; }, 400));
     ASSERT_TRUE(driver.RunUntil([&] { return menu().subPhase == 4; }, 400));
     EXPECT_EQ(play().eventFlags[kBossFlag], 0) << "a fresh game state";
-    std::printf("battles %d, the longest %d frames, %d turns\n", route.battles(), route.longestBattle(),
+    Log("battles %d, the longest %d frames, %d turns\n", route.battles(), route.longestBattle(),
                 route.longestTurns());
     EXPECT_TRUE(driver.boxes().empty()) << driver.boxes().front();
 }

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kVkZ = 'Z', kVkUp = 0x26, kVkDown = 0x28, kVkRight = 0x27;
 constexpr int kWindowActive = 4;
-constexpr int kListRows = 6;
 // An ordinary battle takes a few hundred to a few thousand frames, the dark lord's a few
 // tens of turns.
 constexpr int kBattleFrameLimit = 60000;
