@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "engine/System.h"
+#include "engine/render/CDx_Gr.h"
+#include "engine/render/CReSur.h"
+#include "field/CBGVuDX.h"
+#include "field/CObjectVuDX.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
@@ -107,6 +112,48 @@ TEST(ProgramLoop, AltEnterFlipsOnlyTheStoredFullScreenFlag) {
     Post(platform::MessageKind::Command, platform::kCommandToggleFullScreen);
     driver.RunFrames(1);
     EXPECT_EQ(g_game->system->screen.fullScreen, 0);
+}
+
+// Headless runs draw only the frames they read back: that frame must come out as it does when
+// every frame before it was drawn too, and the undrawn ones still count as presented. The
+// field of a new game is compared (its animation counters can be reset between runs).
+TEST(ProgramLoop, AFrameReadBackIsTheSameWhetherOrNotTheFramesBeforeItWereDrawn) {
+    struct Run {
+        std::vector<uint8_t> rgba;
+        uint32_t presents;
+    };
+    const auto run = [](bool drawEveryFrame) {
+        CReSur::ResetForTest();
+        CBGVuDX::ResetAnimationCounters();
+        CObjectVuDX::ClearWalkStates();
+        CObjectVuDX::sharedWalkCounter = 0;
+        FrameDriver::Options options;
+        options.drawEveryFrame = drawEveryFrame;
+        FrameDriver driver(options);
+        EXPECT_TRUE(driver.Start());
+        PlayState& play = *g_game->mapScene->GetPlayState();
+        EXPECT_TRUE(driver.RunUntil([&] { return play.textureLoadPending == 0; }, 400));
+        driver.RunFrames(30);
+        driver.Press('Z', 3);
+        EXPECT_TRUE(driver.RunUntil([&] { return play.currentScene == SceneId::Field; }, 600));
+        EXPECT_TRUE(driver.RunUntil([&] { return play.fadeLevel == 0; }, 600));
+        driver.RunFrames(20);
+        CDx_Gr& graphics = *g_game->graphics;
+        graphics.RequestCapture();
+        driver.RunFrames(1);
+        Run result{{}, graphics.PresentCount()};
+        int width = 0, height = 0;
+        EXPECT_TRUE(graphics.CapturedFrame(result.rgba, width, height));
+        return result;
+    };
+    const Run drawn = run(true);
+    const Run undrawn = run(false);
+    EXPECT_EQ(undrawn.presents, drawn.presents);
+    ASSERT_EQ(undrawn.rgba.size(), drawn.rgba.size());
+    EXPECT_TRUE(undrawn.rgba == drawn.rgba) << "the captured field frames differ";
+    const auto lit =
+        std::count_if(undrawn.rgba.begin(), undrawn.rgba.end(), [](uint8_t v) { return v > 40; });
+    EXPECT_GT(lit, 100000) << "the field is on screen, not a black frame";
 }
 
 TEST(ProgramLoop, PlayTimeCountsInactiveFramesButNeverTheTitle) {
