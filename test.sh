@@ -15,9 +15,9 @@ tools/setup.sh
 # only the frames they read back, so the whole binary takes well under a minute.
 (cd build && SDL_VIDEODRIVER=offscreen TAVIN_MESSAGEBOX=stderr ALSOFT_DRIVERS=null \
   tests/tavin_tests --gtest_brief=1)
-[ "${TAVIN_QUICK:-0}" = "1" ] && exit 0
+if [ "${TAVIN_QUICK:-0}" = "1" ]; then echo "== passed in ${SECONDS} s"; exit 0; fi
 
-echo "== sanitizer build (clang, ASan + UBSan, fuzz targets)"
+echo "== sanitizer build (clang, ASan + UBSan, fuzz targets), at ${SECONDS} s"
 tools/gather_fuzz_seeds.sh build/game build/fuzz-seeds
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -29,10 +29,11 @@ cmake --build build-san
 # A 64 MB quarantine (of 256) keeps a test process's resident memory within about 450 MB
 # while a freed block is still caught for the next 64 MB of frees.
 (cd build-san && ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 ctest --output-on-failure -j "$jobs" --timeout 900 -E '^fuzz_')
-echo "== fuzzers"
+echo "== fuzzers, at ${SECONDS} s"
 (cd build-san && ctest --output-on-failure -j "$jobs" -R '^fuzz_' -V | grep -E '^[0-9]+: fuzz |tests passed|FAILED|Failed')
 
 if [ -x tools/tsan.sh ]; then
-  echo "== ThreadSanitizer"
+  echo "== ThreadSanitizer, at ${SECONDS} s"
   tools/tsan.sh
 fi
+echo "== all passed in ${SECONDS} s"
