@@ -34,7 +34,9 @@ void CObjectVuDXBtl::StepBattle(GameRandom& random) {
         }
     }
     SetColours();
-    if (battle.turnRecounted == 0) PrepareActor(random);
+    // After a turn's last action the preparation waits for the command input, so that its
+    // headcount sees the knock-outs of the turn's end (a member poisoned down can be revived).
+    if (battle.turnRecounted == 0 && battle.turnFinished == 0) PrepareActor(random);
     ChooseBattlerPoseCells(battle, play, *mapScene_->GetDataTables(), random);
     RollEscape(random);
     StepAction();
