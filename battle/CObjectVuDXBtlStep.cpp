@@ -34,7 +34,9 @@ void CObjectVuDXBtl::StepBattle(GameRandom& random) {
         }
     }
     SetColours();
-    if (battle.turnRecounted == 0) PrepareActor(random);
+    // After a turn's last action the preparation waits for the command input, so that its
+    // headcount sees the knock-outs of the turn's end (a member poisoned down can be revived).
+    if (battle.turnRecounted == 0 && battle.turnFinished == 0) PrepareActor(random);
     ChooseBattlerPoseCells(battle, play, *mapScene_->GetDataTables(), random);
     RollEscape(random);
     StepAction();
@@ -95,19 +97,24 @@ void CObjectVuDXBtl::ApplyAllTargetRule() {
     const DataTables& tables = *mapScene_->GetDataTables();
     BattleSceneEntity& battle = *battleScene_;
     const bool member = battle.currentBattler < play.partySize;
-    int32_t *allTargets, side, magic;
+    int32_t *allTargets, side, magic, item = 0;
     if (member) {
         if (battle.currentBattler < 0 || battle.currentBattler >= kPartySlots) return;
         PartyBattler& b = battle.party[battle.currentBattler];
         const int k = std::clamp(battle.partyActionSlot, 0, kActionSlots - 1);
         allTargets = &b.allTargets[k], side = b.targetSide[k], magic = b.magicId[k];
+        const int32_t command = play.battleCommands[battle.currentBattler];
+        if (command == static_cast<int32_t>(PartyCommand::Item)) item = b.itemId[k];
     } else {
         if (battle.currentEnemy < 0 || battle.currentEnemy >= kEnemySlots) return;
         EnemyBattler& b = battle.enemies[battle.currentEnemy];
         const int k = std::clamp(battle.enemyActionSlot, 0, kActionSlots - 1);
         allTargets = &b.allTargets[k], side = b.targetSide[k], magic = b.magicId[k];
+        if (b.itemFlag[k] == 1) item = b.itemId[k];
     }
     if (*allTargets == 0 || MagicOf(tables, magic).targetClass == kAllTargetsFixedClass) return;
+    // A whole-party item narrowed to its one standing member would reach no one.
+    if (item > 0 && !ItemWorksInForm(ItemOf(tables, item).kind, false)) return;
     // The enemies' side is the member's opponents and the enemy's own side.
     const bool onEnemies = (side == static_cast<int32_t>(TargetSide::Opponents)) == member;
     if ((onEnemies ? play.ableEnemies : play.ableMembers) == 1) *allTargets = 0;

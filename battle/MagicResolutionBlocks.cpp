@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "battle/BattleSceneEntity.h"
+#include "battle/BattleTables.h"
 #include "battle/BattlerConditions.h"
 #include "battle/MagicKind.h"
 #include "battle/MagicResolution.h"
@@ -106,6 +107,7 @@ void CureStoneOrSix(B& t, PassEffect effect, int32_t& actorHit) {
 
 }  // namespace
 
+// An item used in a form where it does nothing (a whole-party item on one ally) stays.
 bool MagicResolution::UseItem(const Action& action) {
     const bool memberActor =
         action.row == Row::MemberOnEnemies || action.row == Row::MemberOnMembers;
@@ -119,7 +121,7 @@ bool MagicResolution::UseItem(const Action& action) {
         battle_.itemRanOut = 1;
         return false;
     }
-    if (left > 0) --*quantity;
+    if (left > 0 && ItemWorksInForm(action.kind, action.all)) --*quantity;
     return true;
 }
 

@@ -26,7 +26,7 @@ enum class ItemKind : int32_t {
 // 62 ints; single-byte fields hold 0..255.
 struct ItemRecord {
     int32_t id;
-    int32_t targetKind;  // 1 own side, 2 enemies
+    int32_t targetKind;  // battle: 1 one battler, 2 a whole side (both start on the party)
     int32_t kind;        // ItemKind
     int32_t weaponCategory;
     int32_t iconCategory;

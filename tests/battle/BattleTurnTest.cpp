@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
+#include "battle/CMenuVuDXBtl.h"
+#include "engine/System.h"
+#include "engine/input/CXi.h"
 
 namespace {
 
@@ -29,6 +32,23 @@ protected:
             c.status[static_cast<int>(BattleStatus::Sleep)] = 0;
         }
     }
+    // Frames of the battle with keys held.
+    void Frames(int frames, int buttons = 0, int directions = 0) {
+        for (int f = 0; f < frames; ++f) {
+            system().GetInputState()->buttonBits = buttons;
+            system().GetInputState()->directionBits = directions;
+            game().BattleFrame();
+        }
+    }
+    // The whole party guards through one turn; true when it ended.
+    bool GuardThroughATurn() {
+        for (int i = 0; i < kPartySlots; ++i) {
+            play().battleCommands[i] = static_cast<int32_t>(PartyCommand::Guard);
+        }
+        play().turnInProgress = 1;
+        for (int f = 0; f < 1000 && play().turnInProgress == 1; ++f) Frames(1);
+        return play().turnInProgress == 0;
+    }
     int PartyHp() {
         int sum = 0;
         for (const PartyBattler& b : battle().party) sum += b.hp;
@@ -56,6 +76,38 @@ TEST_F(BattleTurn, TheScriptedFoeStrikesTwiceAndTheTurnEnds) {
     EXPECT_LE(5 * 100 - PartyHp(), 2 * 30);
     // The foe's 2 x 96 frames, then ten entries that end at once.
     EXPECT_EQ(frames, 2 * 96 + 10);
+}
+
+// Poison knocks a member out at the end of the turn, after the last action; in the next
+// command phase the member counts as down and a revive item is taken and aimed at it.
+TEST_F(BattleTurn, AMemberPoisonedDownAtTheTurnsEndCanBeRevivedNext) {
+    play().monsterActionTable[0].choices[0] = {static_cast<int32_t>(ActionKind::Guard), 0, 0, 100};
+    DataTables& d = scene().dataTables;
+    d.items[12].kind = static_cast<int32_t>(ItemKind::Revive);
+    d.items[12].targetKind = 1;
+    d.inventory[0] = {0, 12};
+    d.inventoryQuantity[0] = 1;
+    d.inventoryCount = 1;
+    game().BattleFrame();  // the set-up
+    PartyBattler& poisoned = battle().party[2];
+    poisoned.status[static_cast<int>(BattleStatus::Poison)] = 1;
+    poisoned.hp = 1;
+    ASSERT_TRUE(GuardThroughATurn());
+    ASSERT_EQ(poisoned.knockedOut, 1);
+
+    for (int f = 0; f < 40 && scene().menuState.menuPhase != 5; ++f) Frames(1);
+    ASSERT_EQ(scene().menuState.menuPhase, 5) << "the command row of the first member";
+    EXPECT_EQ(play().aliveMembers, kPartySlots - 1);
+    for (int r = 0; r < 3; ++r) Frames(1, 0, DirectionBit::Down), Frames(1);
+    Frames(2, ButtonBit::Z);
+    Frames(12);
+    ASSERT_EQ(scene().menuState.menuPhase, static_cast<int32_t>(BattleMenuPhase::ListActive));
+    Frames(1, ButtonBit::Z);
+    EXPECT_EQ(scene().menuState.menuPhase, static_cast<int32_t>(BattleMenuPhase::ListChosen))
+        << "the revive is taken";
+    Frames(2);
+    EXPECT_EQ(scene().menuState.tabCursor, static_cast<int32_t>(TargetMode::OneAlly));
+    EXPECT_EQ(battle().party[0].allyTarget[0], 2) << "aimed at the fallen member";
 }
 
 }  // namespace

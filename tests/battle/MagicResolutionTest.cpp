@@ -221,6 +221,47 @@ TEST_F(MagicResolutionTest, AllTargetItemsReachEveryStandingMember) {
     EXPECT_EQ(battle->party[4].knockedOut, 1);  // ran away: not revived
 }
 
+// An item used where its kind reaches no one (a whole-party kind on one ally, an HP herb on
+// the whole party) changes nothing and is kept.
+TEST_F(MagicResolutionTest, AnItemIsSpentOnlyWhereItsKindWorks) {
+    struct Case {
+        ItemKind kind;
+        bool all;
+        int32_t quantityAfter, revived;
+    };
+    const Case cases[] = {
+        {ItemKind::FullRecoveryParty, false, 2, 0}, {ItemKind::FullRecoveryParty, true, 1, 1},
+        {ItemKind::HealPartyHp, false, 2, 0},       {ItemKind::HealHp, true, 2, 0},
+        {ItemKind::FullRecovery, true, 2, 0},       {ItemKind::HealHp, false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        Use(c.kind, TargetSide::OwnSide, c.all, 2);
+        battle->party[2].knockedOut = 1, battle->party[2].hp = 0;
+        Resolve();
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        EXPECT_EQ(tables->inventoryQuantity[kInventorySlot], c.quantityAfter) << c.all;
+        EXPECT_EQ(battle->party[2].knockedOut, 1 - c.revived) << c.all;
+    }
+}
+
+// The revive powder on a standing ally brings back a fallen one with 1 to 9 HP, whatever
+// its power.
+TEST_F(MagicResolutionTest, ARevivalItemOnAStandingAllyRevivesAFallenOneWithAFewHp) {
+    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+        Fresh();
+        Use(ItemKind::Revive, TargetSide::OwnSide, false, 1).power = 100;
+        battle->party[4].knockedOut = 1, battle->party[4].hp = 0;
+        GameRandom random(seed);
+        resolution.Resolve(random, memberTarget, enemyTarget);
+        EXPECT_EQ(memberTarget, 4) << "the only fallen member";
+        EXPECT_EQ(battle->party[4].knockedOut, 0);
+        EXPECT_GE(battle->party[0].hpChange, -9);
+        EXPECT_LE(battle->party[0].hpChange, -1);
+        EXPECT_EQ(tables->inventoryQuantity[kInventorySlot], 0);
+    }
+}
+
 TEST_F(MagicResolutionTest, ASingleMagicBouncesOffAReflectingEnemyOntoTheCaster) {
     Cast(MagicKind::Attack, TargetSide::Opponents, false, 3);
     battle->enemies[2].reflectFlag = 1;

@@ -146,6 +146,29 @@ TEST_F(StepBattle, AllTargetMagicNarrowsWhenOneTargetStands) {
     }
 }
 
+// A whole-party item keeps the whole party when one member stands: alone it reaches no one.
+TEST_F(StepBattle, AWholePartyItemStaysOnThePartyWhenOneMemberStands) {
+    for (int m = 1; m < kPartySlots; ++m) battle().party[m].knockedOut = 1;
+    struct Case {
+        ItemKind kind;
+        int32_t allTargets;
+    };
+    for (const Case& c : {Case{ItemKind::FullRecoveryParty, 1}, Case{ItemKind::HealPartyHp, 1},
+                          Case{ItemKind::RestoreMp, 0}}) {
+        Command(0, PartyCommand::Item);
+        scene().dataTables.items[30].kind = static_cast<int32_t>(c.kind);
+        PartyBattler& b = battle().party[0];
+        b.itemId[0] = 30;
+        b.magicId[0] = 0;
+        b.targetSide[0] = static_cast<int32_t>(TargetSide::OwnSide);
+        b.allTargets[0] = 1;
+        battle().turnRecounted = 0;
+        Step();
+        EXPECT_EQ(play().ableMembers, 1);
+        EXPECT_EQ(b.allTargets[0], c.allTargets) << static_cast<int>(c.kind);
+    }
+}
+
 TEST_F(StepBattle, AConfusedMemberWithoutMagicCannotAct) {
     uint32_t seed = 0;
     for (;; ++seed) {  // the first draw passes over Attack, the second picks Magic

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "battle/BattleTables.h"
 #include "data/BuiltData.h"
 
 namespace {
@@ -141,6 +142,24 @@ TEST_F(BuiltDataFiles, ItemsNamedByEventsShopsAndMonstersHaveFittingKinds) {
     EXPECT_NE(proof.kind, 0);
     EXPECT_EQ(proof.discard, 2);
     EXPECT_EQ(proof.trade, 2);
+}
+
+// The battle menu starts target kind 1 on one ally and 2 on the whole party: each item used in
+// battle starts where it works; the equipment list greys everything that is not worn.
+TEST_F(BuiltDataFiles, ItemsStartWhereTheyWorkAndOnlyEquipmentCanBeWorn) {
+    std::vector<uint8_t> items = ReadBytes(DataFile("sys\\item0003.dat"));
+    ASSERT_EQ(items.size(), 64u + 304 * 256);
+    for (int id = 1; id <= 303; ++id) {
+        const size_t at = 64 + 256 * static_cast<size_t>(id);
+        const int target = items[at], kind = items[at + 1];
+        if (kind == 0) continue;
+        if (kind >= 14 && kind <= 18) continue;
+        const auto wearer = std::find(items.begin() + at + 32, items.begin() + at + 80, 0);
+        EXPECT_EQ(wearer, items.begin() + at + 80) << "item " << id << " is not equipment";
+        if (kind < 2) continue;
+        EXPECT_TRUE(target == 1 || target == 2) << "item " << id;
+        EXPECT_TRUE(ItemWorksInForm(kind, target == 2)) << "item " << id << " target " << target;
+    }
 }
 
 TEST_F(BuiltDataFiles, MagicNamedByMonstersAndLearnTablesExists) {

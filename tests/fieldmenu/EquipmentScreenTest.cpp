@@ -73,7 +73,9 @@ TEST_F(EquipmentScreen, PuttingOnSwapsTheOldItemBackAndTakingOffReturnsIt) {
     OpenEquipmentList(0, 0);
     EXPECT_EQ(Inventory(), (std::vector<std::pair<int, int>>{{1, 3}, {22, 1}, {23, 2}}))
         << "the open menu keeps the inventory sorted";
-    EXPECT_EQ(GreyQuads(), 0) << "the member may wear all of it";
+    // Icon, name and the two digits of its quantity.
+    EXPECT_EQ(GreyQuads(), 1 + tables().itemNameLengths[1] + 2)
+        << "only the herb is grey: the member may wear both swords";
 
     Tap(kVkZ);  // a herb is not a weapon
     EXPECT_EQ(c.equipment[0], 21);

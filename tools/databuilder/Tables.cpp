@@ -95,7 +95,7 @@ ParameterFile ReadParameters(const fs::path& table, size_t count, size_t descrip
 }
 
 // items.tsv columns: id name kind target weapon icon attributes discard trade consumable
-// power price cannot_equip description.
+// power price cannot_equip ("all": every character) description.
 void WriteItems(const fs::path& content, const fs::path& dataDir) {
     auto fill = [](Bytes& data, size_t at, const TableRow& row) {
         data.Put8(at + 0, CellInt(row, 3));
@@ -110,6 +110,10 @@ void WriteItems(const fs::path& content, const fs::path& dataDir) {
         data.Put8(at + 10, CellInt(row, 9));
         data.Put32(at + 16, CellInt(row, 10));
         data.Put32(at + 20, CellInt(row, 11));
+        if (CellText(row, 12) == "all") {
+            for (int character = 0; character <= 47; ++character) data.Put8(at + 32 + character, 1);
+            return;
+        }
         for (int character : CommaList(row, 12)) {
             if (character < 0 || character > 47) throw BuildError(row.where + ": bad character");
             data.Put8(at + 32 + character, 1);
