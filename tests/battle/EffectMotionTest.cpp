@@ -11,17 +11,6 @@ namespace {
 class EffectMotion : public StageEffectTest {
 protected:
     EffectParticleSystem& main() { return battle().mainEffect; }
-    // Enemy 2 acts with magic `id` on `side` (one target, or all).
-    void EnemyCasts(int32_t id, TargetSide side, int32_t target, bool all) {
-        battle().currentBattler = kPartySlots + 2;
-        battle().currentEnemy = 2;
-        EnemyBattler& e = battle().enemies[2];
-        e.magicFlag[0] = 1;
-        e.magicId[0] = id;
-        e.targetSide[0] = static_cast<int32_t>(side);
-        e.allTargets[0] = all ? 1 : 0;
-        (side == TargetSide::OwnSide ? e.enemyTarget[0] : e.partyTarget[0]) = target;
-    }
     // Steps 0..4 walked; the projectiles of ids up to 102 have not moved yet.
     void RunToStepFive() {
         for (int32_t step = 0; step < 5; ++step)
