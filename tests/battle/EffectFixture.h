@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "battle/BattleFixture.h"
@@ -101,6 +102,9 @@ protected:
     }
 
     std::vector<EffectQuadDrawn> EffectQuads();
+    // `text` against the golden file `name` in tests/data/effects (TAVIN_UPDATE_GOLDEN=1
+    // records it again).
+    void ExpectGolden(const std::string& name, const std::string& text);
     // The reflect ring's quads show the ring cell.
     static bool IsRing(const EffectQuadDrawn& q) {
         return std::lround(q.u) == 64 && std::lround(q.v) == 160;
