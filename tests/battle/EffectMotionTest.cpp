@@ -104,14 +104,14 @@ TEST_F(EffectMotion, ASweepRunsRightOrLeftByItsSide) {
         int32_t sign;
     };
     const Case cases[] = {
-        {false, TargetSide::OwnSide, true, 1},     {false, TargetSide::Opponents, true, -1},
-        {false, TargetSide::OwnSide, false, -1},   {false, TargetSide::Opponents, false, -1},
-        {true, TargetSide::Opponents, true, 1},    {true, TargetSide::OwnSide, true, -1},
+        {false, TargetSide::OwnSide, true, 1},    {false, TargetSide::Opponents, true, -1},
+        {false, TargetSide::OwnSide, false, -1},  {false, TargetSide::Opponents, false, -1},
+        {true, TargetSide::Opponents, true, 1},   {true, TargetSide::OwnSide, true, -1},
         {true, TargetSide::Opponents, false, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.enemy << "/" << static_cast<int>(c.side) << "/"
-                                          << c.all);
+        SCOPED_TRACE(::testing::Message()
+                     << c.enemy << "/" << static_cast<int>(c.side) << "/" << c.all);
         if (c.enemy) {
             EnemyCasts(94, c.side, 1, c.all);
         } else {

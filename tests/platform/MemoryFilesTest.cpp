@@ -107,10 +107,10 @@ TEST_F(MemoryFiles, AServedStreamSeeksAndRewindsAsADiskFileDoes) {
         int whence;
         long at;
     };
-    const Case cases[] = {{30000, SEEK_SET, 30000}, {7, SEEK_CUR, 30009}, {-20000, SEEK_CUR, 10011},
-                          {-1, SEEK_END, end - 1},  {-5000, SEEK_END, end - 5000},
-                          {0, SEEK_END, end},       {5, SEEK_END, end + 5},
-                          {3, SEEK_SET, 3}};
+    const Case cases[] = {{30000, SEEK_SET, 30000},      {7, SEEK_CUR, 30009},
+                          {-20000, SEEK_CUR, 10011},     {-1, SEEK_END, end - 1},
+                          {-5000, SEEK_END, end - 5000}, {0, SEEK_END, end},
+                          {5, SEEK_END, end + 5},        {3, SEEK_SET, 3}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.at);
         ASSERT_EQ(std::fseek(stream, k.offset, k.whence), 0);

@@ -24,7 +24,7 @@ TEST(NearSleep, TheMillisecondDeadlineOnTheCounter) {
         {5 * kMs + 999 * kUs, 6, 6 * kMs},
         {5 * kMs, 5, std::nullopt},  // there already
         {5 * kMs + 10, 4, std::nullopt},
-        {(kWrapMs - 2) * kMs, 3, (kWrapMs + 3) * kMs},  // the target wrapped past 2^32
+        {(kWrapMs - 2) * kMs, 3, (kWrapMs + 3) * kMs},     // the target wrapped past 2^32
         {(kWrapMs + 3) * kMs, 0xFFFFFFFEu, std::nullopt},  // just past a wrapped target
     };
     for (const Case& c : cases) {
@@ -43,9 +43,9 @@ TEST(NearSleep, WakesTheGuardAndTheLatenessBeforeTheDeadline) {
         {20 * kMs, 5 * kMs, 100 * kUs, 20 * kMs - 350 * kUs},
         {20 * kMs, 5 * kMs, 2 * kMs, 18 * kMs - 250 * kUs},
         {20 * kMs, 20 * kMs - 350 * kUs - 1, 100 * kUs, 20 * kMs - 350 * kUs},  // 1 ns ahead
-        {20 * kMs, 20 * kMs - 350 * kUs, 100 * kUs, std::nullopt},  // no longer ahead
-        {20 * kMs, 20 * kMs - 100 * kUs, 0, std::nullopt},  // inside the guard
-        {20 * kMs, 25 * kMs, 0, std::nullopt},             // late already
+        {20 * kMs, 20 * kMs - 350 * kUs, 100 * kUs, std::nullopt},              // no longer ahead
+        {20 * kMs, 20 * kMs - 100 * kUs, 0, std::nullopt},                      // inside the guard
+        {20 * kMs, 25 * kMs, 0, std::nullopt},                                  // late already
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.now);
