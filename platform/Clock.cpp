@@ -2,19 +2,14 @@
 
 #include <time.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <thread>
 
+#include "platform/NearSleep.h"
+
 namespace platform {
 namespace {
-
-constexpr uint64_t kNsPerMs = 1000000ull;
-// What a near sleep leaves to the caller's yield or spin beyond the lateness seen.
-constexpr uint64_t kGuardNs = 250000ull;
-// A stalled machine does not turn the near sleep off for long.
-constexpr uint64_t kMaxLatenessNs = 2 * kNsPerMs;
 
 class HostClock final : public Clock {
 public:
@@ -39,29 +34,24 @@ public:
     uint32_t Seconds() override { return static_cast<uint32_t>(std::time(nullptr)); }
 
     void SleepNearMilliseconds(uint32_t target) override {
-        const uint64_t nowMs = PerformanceCounter() / kNsPerMs;
-        const auto ahead = static_cast<int32_t>(target - static_cast<uint32_t>(nowMs));
-        if (ahead > 0) SleepBefore((nowMs + static_cast<uint64_t>(ahead)) * kNsPerMs);
+        if (const auto deadline = MillisecondDeadline(PerformanceCounter(), target)) {
+            SleepBefore(*deadline);
+        }
     }
     void SleepNearTicks(uint64_t ticks) override { SleepBefore(PerformanceCounter() + ticks); }
 
 private:
     // Sleeps until the guard and the recent lateness before `deadline` (on the counter),
-    // then measures how late the sleep woke: the estimate rises quickly and falls slowly, so
-    // that it stays above nearly every wake-up without one stall holding it up.
+    // then measures how late the sleep woke.
     void SleepBefore(uint64_t deadline) {
-        const uint64_t margin = kGuardNs + lateness_;
-        if (deadline <= PerformanceCounter() + margin) return;
-        const uint64_t wake = deadline - margin;
-        const timespec ts{static_cast<time_t>(wake / 1000000000ull),
-                          static_cast<long>(wake % 1000000000ull)};
+        const auto wake = NearSleepWake(deadline, PerformanceCounter(), lateness_);
+        if (!wake) return;
+        const timespec ts{static_cast<time_t>(*wake / 1000000000ull),
+                          static_cast<long>(*wake % 1000000000ull)};
         while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
         }
         const uint64_t now = PerformanceCounter();
-        const uint64_t late = now > wake ? now - wake : 0;
-        lateness_ = late > lateness_ ? lateness_ + (late - lateness_) / 4
-                                     : lateness_ - (lateness_ - late) / 32;
-        lateness_ = std::min(lateness_, kMaxLatenessNs);
+        lateness_ = NextLateness(lateness_, now > *wake ? now - *wake : 0);
     }
 
     uint64_t lateness_ = 0;  // ns; only the main loop's pacing sleeps here

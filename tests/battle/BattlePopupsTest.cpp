@@ -162,6 +162,34 @@ TEST_F(BattlePopups, AWholeSideActionShowsNothingOverAReflectingTarget) {
     SetUp();
 }
 
+// Only a whole side skips a reflector: a single target that reflects still shows its popup,
+// on either side.
+TEST_F(BattlePopups, ASingleTargetThatReflectsStillShowsItsPopup) {
+    const struct {
+        TargetSide side;
+        int x;
+    } cases[] = {{TargetSide::OwnSide, 710 - 48}, {TargetSide::Opponents, 200 + 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        SetUp();
+        MemberActs(PartyCommand::Magic, kHealMagic, c.side, 1);
+        if (c.side == TargetSide::OwnSide) {
+            battle().party[0].hpChange = -12;
+            battle().party[1].wasHit = battle().party[1].reflectFlag = 1;
+        } else {
+            battle().enemies[0].hpChange = -12;
+            battle().enemies[1].wasHit = battle().enemies[1].reflectFlag = 1;
+        }
+        RunToPopup();
+        const std::vector<Shown> p = Popups();
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_EQ(p[0].text, "       12");
+        EXPECT_EQ(p[0].x, c.x);
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(BattlePopups, ADrainShowsTheCastersGainInItsOwnColour) {
     MemberActs(PartyCommand::Magic, kDrainMagic, TargetSide::Opponents, 1);
     battle().hpDrained = 1;

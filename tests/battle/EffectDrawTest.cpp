@@ -12,14 +12,6 @@ namespace {
 
 class EffectDraw : public StageEffectTest {
 protected:
-    static bool IsRing(const EffectQuadDrawn& q) {
-        return std::lround(q.u) == 64 && std::lround(q.v) == 160;
-    }
-    static std::vector<EffectQuadDrawn> Rings(const std::vector<EffectQuadDrawn>& quads) {
-        std::vector<EffectQuadDrawn> out;
-        std::copy_if(quads.begin(), quads.end(), std::back_inserter(out), IsRing);
-        return out;
-    }
     // A frame well into the action, after the restart.
     std::vector<EffectQuadDrawn> Midway() {
         Frame(0, 1);

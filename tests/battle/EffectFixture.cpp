@@ -1,5 +1,11 @@
 #include "battle/EffectFixture.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 std::vector<EffectQuadDrawn> StageEffectTest::EffectQuads() {
     const CDx_Gr& gr = *game().graphics;
     std::vector<EffectQuadDrawn> out;
@@ -17,4 +23,22 @@ std::vector<EffectQuadDrawn> StageEffectTest::EffectQuads() {
         out.push_back(q);
     }
     return out;
+}
+
+void StageEffectTest::ExpectGolden(const std::string& name, const std::string& text) {
+    const std::string path = std::string(TAVIN_SOURCE_DIR) + "/tests/data/effects/" + name;
+    if (const char* update = std::getenv("TAVIN_UPDATE_GOLDEN"); update && *update == '1') {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "no golden file " << path;
+    std::stringstream golden;
+    golden << in.rdbuf();
+    std::istringstream want(golden.str()), got(text);
+    std::string a, b;
+    for (int line = 1; std::getline(want, a); ++line) {
+        ASSERT_TRUE(std::getline(got, b)) << name << ": ends before line " << line;
+        ASSERT_EQ(a, b) << name << " line " << line;
+    }
+    EXPECT_FALSE(std::getline(got, b)) << name << ": longer than the golden file";
 }

@@ -2,10 +2,13 @@
 // member 0 casting, and the action's steps walked frame by frame as the flow pass counts
 // them (eight frames a step; step 0 begins on its frame 1).
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "battle/BattleFixture.h"
@@ -58,6 +61,7 @@ protected:
     // Member 0 casts magic `id` (or uses item `item` with id 0) on `target` of `side`.
     void Cast(int32_t id, TargetSide side, int32_t target, bool all = false, int32_t item = 0) {
         PartyBattler& a = battle().party[0];
+        battle().currentBattler = 0;
         play().battleCommands[0] =
             static_cast<int32_t>(id != 0 ? PartyCommand::Magic : PartyCommand::Item);
         a.magicId[0] = id;
@@ -65,6 +69,18 @@ protected:
         a.targetSide[0] = static_cast<int32_t>(side);
         a.allTargets[0] = all ? 1 : 0;
         (side == TargetSide::OwnSide ? a.allyTarget[0] : a.enemyTarget[0]) = target;
+    }
+
+    // Enemy 2 acts with magic `id` on `side` (one target, or all).
+    void EnemyCasts(int32_t id, TargetSide side, int32_t target, bool all = false) {
+        battle().currentBattler = kPartySlots + 2;
+        battle().currentEnemy = 2;
+        EnemyBattler& e = battle().enemies[2];
+        e.magicFlag[0] = 1;
+        e.magicId[0] = id;
+        e.targetSide[0] = static_cast<int32_t>(side);
+        e.allTargets[0] = all ? 1 : 0;
+        (side == TargetSide::OwnSide ? e.enemyTarget[0] : e.partyTarget[0]) = target;
     }
 
     // One stage pass at (step, frame); the effect quads it submitted.
@@ -86,6 +102,18 @@ protected:
     }
 
     std::vector<EffectQuadDrawn> EffectQuads();
+    // `text` against the golden file `name` in tests/data/effects (TAVIN_UPDATE_GOLDEN=1
+    // records it again).
+    void ExpectGolden(const std::string& name, const std::string& text);
+    // The reflect ring's quads show the ring cell.
+    static bool IsRing(const EffectQuadDrawn& q) {
+        return std::lround(q.u) == 64 && std::lround(q.v) == 160;
+    }
+    static std::vector<EffectQuadDrawn> Rings(const std::vector<EffectQuadDrawn>& quads) {
+        std::vector<EffectQuadDrawn> out;
+        std::copy_if(quads.begin(), quads.end(), std::back_inserter(out), IsRing);
+        return out;
+    }
     // The anchor a member's effect is drawn at, and a small foe's.
     static int MemberAnchorX(const PartyBattler& m) { return 3 * m.rowOffsetX + m.screenX + 48; }
     static int MemberAnchorY(const PartyBattler& m) { return m.screenY + 96; }

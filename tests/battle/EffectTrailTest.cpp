@@ -5,8 +5,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -37,24 +35,6 @@ protected:
             }
         });
         return out.str();
-    }
-
-    void ExpectGolden(const std::string& name, const std::string& text) {
-        const std::string path = std::string(TAVIN_SOURCE_DIR) + "/tests/data/effects/" + name;
-        if (const char* update = std::getenv("TAVIN_UPDATE_GOLDEN"); update && *update == '1') {
-            std::ofstream(path, std::ios::binary) << text;
-        }
-        std::ifstream in(path, std::ios::binary);
-        ASSERT_TRUE(in) << "no golden file " << path;
-        std::stringstream golden;
-        golden << in.rdbuf();
-        std::istringstream want(golden.str()), got(text);
-        std::string a, b;
-        for (int line = 1; std::getline(want, a); ++line) {
-            ASSERT_TRUE(std::getline(got, b)) << name << ": ends before line " << line;
-            ASSERT_EQ(a, b) << name << " line " << line;
-        }
-        EXPECT_FALSE(std::getline(got, b)) << name << ": longer than the golden file";
     }
 
     const PartyBattler& caster() { return battle().party[0]; }

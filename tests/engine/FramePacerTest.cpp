@@ -52,6 +52,25 @@ TEST(FramePacer, PerformanceCounterWaitsOneSixtiethOfASecond) {
     EXPECT_LT(clock.micros_ - start, 16666u + 1100u);
 }
 
+// A frame that worked before its wait sleeps only the rest of it: the frame still ends on
+// its sixtieth of a second, not a whole frame after the work.
+TEST(FramePacer, APerformanceCounterFrameWithWorkSleepsOnlyTheRest) {
+    for (uint32_t workMs : {0u, 5u, 12u}) {
+        SCOPED_TRACE(workMs);
+        FakeClock clock;
+        clock.nearSleeps_ = true;
+        clock.counterStep_ = 10;
+        FramePacer pacer(clock, 1000000 / 60);
+        pacer.BeginFrame(TimingMode::PerformanceCounter);
+        const uint64_t start = clock.micros_;
+        clock.Advance(workMs);
+        pacer.WaitForFrameEnd(TimingMode::PerformanceCounter, true);
+        EXPECT_GE(clock.micros_ - start, 16666u);
+        EXPECT_LT(clock.micros_ - start, 16666u + 1100u);
+        EXPECT_EQ(clock.nearSleepCount_, 1);
+    }
+}
+
 TEST(FramePacer, InactiveWindowSleepsOneMillisecondAtATime) {
     FakeClock clock;
     FramePacer pacer(clock, 1000000 / 60);

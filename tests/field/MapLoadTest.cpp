@@ -159,6 +159,23 @@ TEST_F(MapLoad, ShortPhaseAndFormationFilesReadAsZeros) {
     EXPECT_EQ(scene().playState.formationMonsterTexture[5][0], TextureSlot::MonsterSheets);
 }
 
+// The phase files share one buffer: a short file after a long one must not show the long
+// one's records past its own end.
+TEST_F(MapLoad, AShortPhaseFileAfterALongOneReadsAsZerosPastItsEnd) {
+    WriteMap(CellFile(2, 2, {}));
+    std::vector<uint8_t> full(262144, 0);
+    full[200 * 256 + 0] = 9;  // object 200's graphic
+    full[200 * 256 + 8] = 4;  // and trigger
+    data.Write("scn/m905_2.obj", full);
+    data.Write("scn/m905_3.obj", std::vector<uint8_t>(2 * 256, 0));
+    ASSERT_TRUE(LoadScenario(905));
+    const FieldObject& o = scene().fieldObjects[200];
+    EXPECT_EQ(o.phases[2].graphic, 9);
+    EXPECT_EQ(o.phases[2].triggerKind, 4);
+    EXPECT_EQ(o.phases[3].graphic, 0);
+    EXPECT_EQ(o.phases[3].triggerKind, 0);
+}
+
 TEST_F(MapLoad, FormationValuesOutOfRangeAreEmpty) {
     WriteMap(CellFile(2, 2, {}));
     std::vector<uint8_t> enc(65536, 0);
