@@ -314,4 +314,32 @@ TEST_F(ItemsScreen, UsingAndThrowingAwayPlayTheirSoundsAndAKeptItemStays) {
     driver.game().audio->effectLog = nullptr;
 }
 
+// The item list's scroll is shared with the shop and the equipment list: leaving the items
+// list, or a member's magic list, scrolls it back to the top.
+TEST_F(ItemsScreen, LeavingTheItemOrMagicListScrollsItBackToTheTop) {
+    StartNewGame();
+    SetInventory({{kHerb, 5}});
+    OpenMenu();
+    Open();
+    ASSERT_EQ(menu().listPhase, kActive);
+    driver.Press(kVkS, 4);
+    driver.Press(kVkRight, 1);
+    driver.RunFrames(4);
+    ASSERT_EQ(play().itemListScroll, 87);
+    Close();
+    ASSERT_EQ(menu().listPhase, 0);
+    EXPECT_EQ(play().itemListScroll, 0);
+
+    Tap(kVkDown);  // Magic, the first member
+    Open();
+    ASSERT_EQ(menu().subPhase, kActive);
+    Open();
+    ASSERT_EQ(menu().listPhase, kActive);
+    Tap(kVkUp);
+    ASSERT_GT(play().magicListScroll[40], 0) << "Up on the top row wraps to the last page";
+    Close();
+    ASSERT_EQ(menu().listPhase, 0);
+    EXPECT_EQ(play().magicListScroll[40], 0);
+}
+
 }  // namespace
