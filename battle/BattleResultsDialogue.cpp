@@ -35,7 +35,7 @@ int32_t g_resultsConfirmLatch = 0;
 // What the page rules ask of the battle, counted afresh every frame.
 struct Standing {
     bool partyDown;     // every party slot knocked out, Stone or absent
-    bool partyEscaped;  // some escaped, and the rest are down or absent
+    bool partyEscaped;  // some escaped, and every other member of the party size is down
     bool enemiesOut;
     bool enemiesEscaped;
     bool dropped;
@@ -44,12 +44,12 @@ struct Standing {
 
 Standing CountStanding(const PlayState& play, const BattleSceneEntity& bs) {
     Standing st{};
-    // An absent slot counts as out with the down ones, so a party that ran away whole
-    // beside absent slots has escaped.
-    int membersOut = 0;
+    // Absent slots are not counted: the members who ran beside them were not the whole
+    // party, so they get no escape page and the battle ends as won.
+    int membersDown = 0;
     int membersEscaped = 0;
     for (const PartyBattler& b : bs.party) {
-        membersOut += MemberDown(b) || b.escaped != 0 || b.absent != 0 ? 1 : 0;
+        membersDown += MemberDown(b) ? 1 : 0;
         membersEscaped += b.escaped != 0 ? 1 : 0;
     }
     int enemiesDown = 0;
@@ -61,7 +61,7 @@ Standing CountStanding(const PlayState& play, const BattleSceneEntity& bs) {
         st.enemiesOut = st.enemiesOut && !IsAbleEnemy(b);
     }
     st.partyDown = PartyDefeated(bs);
-    st.partyEscaped = membersEscaped >= 1 && membersOut == play.partySize;
+    st.partyEscaped = membersEscaped >= 1 && membersEscaped + membersDown == play.partySize;
     st.enemiesEscaped = enemiesEscaped >= 1 && enemiesEscaped + enemiesDown == play.enemySlotCount;
     st.dropped = std::any_of(std::begin(play.dropFlags), std::end(play.dropFlags),
                              [](int32_t f) { return f == 1; });

@@ -38,6 +38,10 @@ bool CannotEquip(const DataTables& d, int32_t itemId, int character) {
     return ItemOf(d, itemId).cannotEquip[character] == 1;
 }
 
+bool MayEquip(const DataTables& d, int32_t itemId, int character) {
+    return ItemOf(d, itemId).cannotEquip[character] == 0;
+}
+
 }  // namespace fieldmenu
 
 bool CMenuVuDX::EquipMemberReady() const {
@@ -108,7 +112,7 @@ void CMenuVuDX::ChangeEquipmentOnConfirm() {
     }
     // An entry with nothing left would make the item out of nothing.
     if (kind != static_cast<int32_t>(ItemKind::EquipWeapon) + r ||
-        fieldmenu::CannotEquip(d, itemId, id) || d.inventoryQuantity[entry] <= 0) {
+        !fieldmenu::MayEquip(d, itemId, id) || d.inventoryQuantity[entry] <= 0) {
         return;
     }
     TakeOff(*mapScene_, slot);

@@ -19,6 +19,7 @@ constexpr uint32_t kGrey = 0xFF9F9F9F;
 constexpr uint32_t kHidden = 0x00FFFFFF;
 constexpr int kFirstEquipmentKind = 14, kLastEquipmentKind = 18;
 constexpr int kBlankQuantityAbove = 299;
+constexpr int32_t kForSale = 1, kNotForSaleMark = 2;  // ItemRecord.tradeFlag
 
 enum Word {
     kCurrency = 11,
@@ -129,6 +130,21 @@ void DrawSellList(CMenuVuDX& v, const MapSceneEntity& scene) {
     }
 }
 
+// The sale asks its question only of an item marked for sale (1), and says "not for sale"
+// only of one marked 2; any other mark leaves both unsaid.
+void DrawSaleQuestion(const MapSceneEntity& scene, int y) {
+    const DataTables& d = scene.dataTables;
+    const int item = SellItem(scene.menuState, scene.playState, d);
+    if (item < 0) return;
+    const int32_t mark = d.items[item].tradeFlag;
+    if (mark == kForSale) {
+        DrawWord(d, kAskConfirm, 358, y);
+        DrawNumber("%8lld", TradeCost(scene), 278, y);
+    } else if (mark == kNotForSaleMark) {
+        DrawWord(d, kNotForSale, 358, y);
+    }
+}
+
 void DrawConfirmWindow(CMenuVuDX& v, const MapSceneEntity& scene) {
     const MenuState& m = scene.menuState;
     const DataTables& d = scene.dataTables;
@@ -141,6 +157,10 @@ void DrawConfirmWindow(CMenuVuDX& v, const MapSceneEntity& scene) {
     const int y = top + 8;
     DrawWord(d, kNo, 718, y);
     DrawWord(d, kYes, 808, y);
+    if (selling) {
+        DrawSaleQuestion(scene, y);
+        return;
+    }
     switch (TradeRefusal(scene)) {
         case Refusal::ShortOfGold:
             DrawWord(d, kShortOfGold, 358, y);
@@ -148,12 +168,11 @@ void DrawConfirmWindow(CMenuVuDX& v, const MapSceneEntity& scene) {
         case Refusal::HeldFull:
             DrawWord(d, kCannotCarry, 358, y);
             break;
-        case Refusal::CannotSell:
-            DrawWord(d, kNotForSale, 358, y);
-            break;
         case Refusal::None:
             DrawWord(d, kAskConfirm, 358, y);
             DrawNumber("%8lld", TradeCost(scene), 278, y);
+            break;
+        case Refusal::CannotSell:  // only a sale is refused so
             break;
     }
 }

@@ -187,7 +187,7 @@ void CMenuVuDX::HandleShopInput() {
         phase = kActive;
     } else if ((keys.cancel && phase == kActive && stage == kMain && m.shopQuantityPhase == 0) ||
                phase == kClosing) {
-        if (phase == kActive) sound();
+        // Leaving the shop is silent: the farewell that follows speaks for it.
         if (StepWindowClosing(phase, m.menuOpen)) {
             m.messagePhase = m.menuPhase = 0;
             m.commandCursor = m.quantityMode = m.columnCursor = m.tabCursor = 0;

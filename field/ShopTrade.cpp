@@ -78,6 +78,8 @@ Refusal TradeRefusal(const MapSceneEntity& scene) {
     const bool ten = ByTen(scene.menuState);
     if (scene.playState.gold < TradeCost(scene)) return Refusal::ShortOfGold;
     const int held = HeldQuantity(scene.dataTables, item);
+    // A stack above 99 (a battle's drop can leave 100 until the upkeep cuts it) buys no
+    // more either: the cut would take the bought one and keep the gold.
     if (ten ? held > kMaxHeld - 10 : held >= kMaxHeld) return Refusal::HeldFull;
     return Refusal::None;
 }

@@ -162,6 +162,7 @@ bool CXa2::LoadWaveEffect(std::u16string_view path, int n) {
 }
 
 void CXa2::PlayEffect(int n) {
+    if (effectLog != nullptr) effectLog->push_back({EffectCall::Play, n});
     if (!Audible() || n < 0 || n >= kEffectVoiceCount) return;
     platform::SourceVoice& voice = effectVoices[n];
     voice.Stop();
@@ -171,11 +172,13 @@ void CXa2::PlayEffect(int n) {
 }
 
 void CXa2::StopEffect(int n) {
+    if (effectLog != nullptr) effectLog->push_back({EffectCall::Stop, n});
     if (!Audible() || n < 0 || n >= kEffectVoiceCount) return;
     effectVoices[n].Stop();
 }
 
 void CXa2::RestartEffect0() {
+    if (effectLog != nullptr) effectLog->push_back({EffectCall::Restart, 0});
     if (!Audible()) return;
     effectVoices[0].Stop();
     effectVoices[0].Start();

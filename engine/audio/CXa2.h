@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/System.h"
 #include "platform/AudioDevice.h"
@@ -50,6 +51,13 @@ struct AudioBufferDesc {
     uint32_t loopCount;
 };
 
+// One request made of the effect voices, as the log of a test sees it.
+struct EffectCall {
+    enum Kind { Play, Stop, Restart } kind;
+    int n;
+    bool operator==(const EffectCall&) const = default;
+};
+
 class CXa2 {
 public:
     CXa2();
@@ -76,6 +84,9 @@ public:
     void StopEffect(SoundEffectId id) { StopEffect(static_cast<int>(id)); }
     // Effect 0 stopped and started again where its buffer stands (the volume sample).
     void RestartEffect0();
+    // Tests hand a log here to hear which effects the game asks for, heard or not (a run
+    // without a device asks the same).
+    std::vector<EffectCall>* effectLog = nullptr;
     // Gives each finished effect voice its buffer again, without starting it.
     void RearmEffectVoices();
 

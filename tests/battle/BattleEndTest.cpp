@@ -111,28 +111,41 @@ TEST_F(BattleEnd, DefeatOrEscapeLeadsToTheTitleExceptInTheScriptedBattle) {
     SetUp();
 }
 
-TEST_F(BattleEnd, APartyThatRanAwayBesideAbsentSlotsHasEscaped) {
-    // Slots 3 and 4 are absent; the three present members all ran away.
+TEST_F(BattleEnd, OnlyAWholePartyThatRanAwayHasEscaped) {
+    // Three members who ran beside two absent slots are not the whole party: the battle ends
+    // as won. Five who ran have escaped: a game over, or the scripted battle lost.
     struct Case {
         int32_t formation;
+        bool allPresent;
         SceneId scene;
-        int32_t scriptedLost;
+        int32_t escaped;
     };
-    for (const Case& c : {Case{kFormation, SceneId::Title, 0}, Case{80, SceneId::Field, 1}}) {
-        SCOPED_TRACE(c.formation);
+    const Case cases[] = {
+        {kFormation, false, SceneId::Field, 0},
+        {80, false, SceneId::Field, 0},
+        {kFormation, true, SceneId::Title, 0},
+        {80, true, SceneId::Field, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formation * 10 + c.allPresent);
         SetUp();
         ASSERT_EQ(battle().party[3].absent, 1);
         ASSERT_EQ(battle().party[4].absent, 1);
         play().formationId = c.formation;
         play().formations[c.formation][0] = 1;
-        for (int s = 0; s < 3; ++s) battle().party[s].escaped = 1;
+        const int running = c.allPresent ? kPartySlots : 3;
+        for (int s = 0; s < running; ++s) {
+            battle().party[s].absent = 0;
+            play().absentFlags[play().partyMembers[s]] = 0;
+            battle().party[s].escaped = 1;
+        }
         battle().actionStep = 11;
         for (int frames = 0; play().currentScene == SceneId::Battle && frames < 1000; ++frames) {
             game().BattleFrame();
         }
         EXPECT_EQ(play().currentScene, c.scene);
-        EXPECT_EQ(play().scriptedBattleLost, c.scriptedLost);
-        EXPECT_EQ(play().battleEscaped, c.scriptedLost);
+        EXPECT_EQ(play().battleEscaped, c.escaped);
+        EXPECT_EQ(play().scriptedBattleLost, c.escaped);
         EXPECT_EQ(Member(0).exp, 0);
         TearDown();
     }

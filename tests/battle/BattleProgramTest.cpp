@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/BattleSceneEntity.h"
+#include "battle/ProgramOnMap910.h"
 #include "engine/render/CDx_Gr.h"
 #include "engine/render/CReSur.h"
 #include "state/MapSceneEntity.h"
@@ -132,6 +133,48 @@ TEST_F(BattleProgram, AnEncounterShowsTheCommandWindowThenTheItemList) {
     EXPECT_EQ(menu().menuPhase, 10);
     const std::vector<uint8_t> items = Capture("battle_menu_items");
     EXPECT_GT(Marks(items, 466, 1280 - 16, 720 - 136, 720 - 16), 100);
+    EXPECT_TRUE(driver.boxes().empty()) << driver.boxes().front();
+}
+
+// Three members run from an ordinary battle beside two absent slots: they are not the whole
+// party, so the dialogue shows no escape page and the battle hands back to the field.
+TEST_F(BattleProgram, ThreeWhoRanBesideTwoAbsentSlotsReturnToTheField) {
+    StartOnScenario910(driver);
+    if (HasFatalFailure()) return;
+    for (int s = 0; s < kPartySlots; ++s) {
+        CharacterRecord& c = g_game->mapScene->characters[play().partyMembers[s]];
+        c.hp = c.maxHp = 9999;  // nobody falls while the run is tried again
+    }
+    FadeInEncounter(driver);
+    const BattleSceneEntity& battle = *g_game->battleScene;
+    ASSERT_EQ(battle.party[3].absent, 1);
+    ASSERT_EQ(battle.party[4].absent, 1);
+    // Each member still in the battle chooses to run, turn after turn, until all three ran.
+    const auto choosing = [&] { return menu().menuPhase == 5 || menu().targetPhase >= 1; };
+    for (int commands = 0; commands < 60 && menu().targetPhase == 0; ++commands) {
+        ASSERT_TRUE(driver.RunUntil(choosing, 2000));
+        if (menu().targetPhase >= 1) break;
+        driver.clock().seconds_ += 1;  // each fresh roll draws from another seed
+        while (menu().memberCursor != static_cast<int32_t>(PartyCommand::Escape)) {
+            driver.Press(kVkDown, 1);
+            driver.RunFrames(2);
+        }
+        driver.Press(kVkZ, 1);
+        driver.RunFrames(2);
+    }
+    ASSERT_GE(menu().targetPhase, 1);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(battle.party[s].escaped, 1) << s;
+    driver.RunFrames(2);
+    const std::vector<uint8_t> page = Capture("battle_three_escaped");
+    EXPECT_EQ(play().battleEscaped, 0);
+    EXPECT_EQ(battle.defeated, 0);
+    // No page text in the party window, only the blinking prompt at its foot.
+    EXPECT_EQ(Marks(page, 466, 1260, 720 - 136, 720 - 96), 0);
+
+    ASSERT_TRUE(driver.RunUntil([&] { return play().currentScene != SceneId::Battle; }, 400));
+    EXPECT_EQ(play().currentScene, SceneId::Field);
+    EXPECT_EQ(play().battleEscaped, 0);
+    EXPECT_EQ(play().scriptedBattleDone, 1);
     EXPECT_TRUE(driver.boxes().empty()) << driver.boxes().front();
 }
 

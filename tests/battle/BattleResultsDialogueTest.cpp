@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "battle/BattleResultsDialogue.h"
 #include "battle/ResultsFixture.h"
 #include "engine/System.h"
@@ -58,6 +61,21 @@ protected:
             battle().party[s].absent = 0;
             play().absentFlags[play().partyMembers[s]] = 0;
         }
+    }
+    void SetWord(int word, std::u16string_view text) {
+        DataTables& d = scene().dataTables;
+        std::copy(text.begin(), text.end(), d.systemWords[word]);
+        d.systemWordLengths[word] = static_cast<int32_t>(text.size());
+    }
+    // Glyphs drawn this frame where the escape and defeat words begin (the victory page
+    // prints its number there in the ASCII font).
+    int GlyphsAtTheWordsPlace() {
+        int glyphs = 0;
+        for (const DrawnSprite& s : Drawn()) {
+            const bool place = s.y == kViewHeight - 136 && s.x >= 466 && s.x < 546;
+            glyphs += place && s.width == 25 ? 1 : 0;
+        }
+        return glyphs;
     }
     // Magic rows drawn this frame (their icons lie in the magic row of the UI cells).
     int MagicRows() {
@@ -135,27 +153,38 @@ TEST_F(ResultsDialogue, ALongListOfMagicContinuesBeforeTheNextMember) {
 TEST_F(ResultsDialogue, EscapeAndDefeatShowOnePage) {
     struct Case {
         int escaped, knockedOut;
-        bool allPresent, enemyEscapes;
+        bool allPresent;
+        int enemiesEscaping;  // enemy slots 0.. hold monsters that all fled; the rest are empty
         int32_t battleEscaped, defeated;
     };
     const Case cases[] = {
-        // Three who ran beside two absent slots have escaped as a whole.
-        {3, 0, false, false, 1, 0}, {5, 0, true, false, 1, 0},
-        {2, 1, false, false, 1, 0},
-        {2, 3, true, false, 1, 0},  {0, 3, false, false, 0, 1},  // every slot knocked out or absent
-        {0, 0, false, true, 0, 0},  // the other enemy slots are empty: a victory
+        // Three who ran beside two absent slots are not the whole party: the victory page.
+        {3, 0, false, 0, 0, 0},
+        {2, 1, false, 0, 0, 0},
+        {5, 0, true, 0, 1, 0},
+        {2, 3, true, 0, 1, 0},
+        {0, 3, false, 0, 0, 1},  // every slot knocked out or absent
+        {0, 0, false, 1, 0, 0},  // the other enemy slots are empty: a victory
+        // Enemies who all fled turn a defeat into an escape, but an empty enemy slot is
+        // neither escaped nor down: no enemy escape beside one.
+        {0, 3, false, kEnemySlots, 1, 0},
+        {0, 3, false, kEnemySlots - 1, 0, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.escaped * 10 + c.knockedOut);
+        SCOPED_TRACE(c.escaped * 100 + c.knockedOut * 10 + c.enemiesEscaping);
         SetUp();
+        SetWord(40, u"逃げた");  // the escape word
+        SetWord(43, u"敗");      // the defeat word
         if (c.allPresent) AllPresent();
         for (int s = 0; s < c.escaped; ++s) battle().party[s].escaped = 1;
         for (int s = c.escaped; s < c.escaped + c.knockedOut; ++s) battle().party[s].knockedOut = 1;
-        if (c.enemyEscapes) {
-            battle().enemies[0].dead = 0;
-            battle().enemies[0].escaped = 1;
+        for (int e = 0; e < c.enemiesEscaping; ++e) {
+            PlaceMonster(e, 1, 40, 12);
+            battle().enemies[e].dead = 0;
+            battle().enemies[e].escaped = 1;
         }
         EXPECT_TRUE(Frame(false));
+        EXPECT_EQ(GlyphsAtTheWordsPlace(), 3 * c.battleEscaped + c.defeated);
         EXPECT_EQ(play().battleEscaped, c.battleEscaped);
         EXPECT_EQ(battle().defeated, c.defeated);
         Press();

@@ -2,10 +2,12 @@
 // cannot wear, used-up entries, and the list's scrolling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "engine/render/CDx_Gr.h"
+#include "field/FieldFixture.h"
 #include "fieldmenu/FieldMenuFixture.h"
 #include "support/CaptureFrame.h"
 
@@ -180,6 +182,50 @@ TEST_F(EquipmentScreen, WhatTheMemberCannotWearIsGreyAndAUsedUpEntryIsNotPutOn) 
     Tap(kVkRight);
     Tap(kVkZ);
     EXPECT_EQ(character(6).equipment[2], 41);
+}
+
+// Three accessories of the fifth slot, their records set here: one marked 1 for the member
+// (grey, not worn), one marked 2 (drawn as wearable, yet not worn: any mark keeps it off),
+// one unmarked, which goes on and counts for defence.
+TEST_F(EquipmentScreen, OnlyAnUnmarkedItemGoesOnAndTheFifthSlotAddsToDefence) {
+    StartNewGame();
+    constexpr int kMember = 40, kBand = 61, kCharm = 62, kRing = 63;
+    const int marks[] = {1, 2, 0};
+    for (int k = 0; k < 3; ++k) {
+        ItemRecord& r = tables().items[kBand + k];
+        r.kind = 18;
+        r.power = 7 + k;
+        std::fill(std::begin(r.cannotEquip), std::end(r.cannotEquip), 0);
+        r.cannotEquip[kMember] = marks[k];
+    }
+    CharacterRecord& c = character(kMember);
+    c.equipment[4] = 0;
+    SetInventory({{kBand, 1}, {kCharm, 1}, {kRing, 1}});
+    OpenEquipmentList(0, 4);
+    driver.RunFrames(1);
+    const uint32_t colours[] = {kGrey, 0xFFFFFFFF, 0xFFFFFFFF};
+    for (int column = 0; column < 3; ++column) {
+        const int x = 288 * column;
+        int seen = 0;
+        for (const DrawnSprite& s : DrawnSprites(*driver.game().graphics)) {
+            const bool icon = s.x == 318 + x && s.y == 325;
+            const bool digit = s.x == 564 + x && s.y == 322;  // the quantity's last figure
+            if (!icon && !digit) continue;
+            ++seen;
+            EXPECT_EQ(s.colour, colours[column]) << column << (icon ? " icon" : " quantity");
+        }
+        EXPECT_EQ(seen, 2) << column;
+    }
+    for (int column = 0; column < 3; ++column) {
+        Tap(kVkZ);
+        if (column < 2) {
+            EXPECT_EQ(c.equipment[4], 0) << "marked " << marks[column];
+            Tap(kVkRight);
+        }
+    }
+    EXPECT_EQ(c.equipment[4], kRing);
+    const int others = Power(c.equipment[1]) + Power(c.equipment[2]) + Power(c.equipment[3]);
+    EXPECT_EQ(c.defence, c.vitality + others + 9) << "the ring's power counts";
 }
 
 TEST_F(EquipmentScreen, TheListScrollsWrapsAndJumpsByPages) {

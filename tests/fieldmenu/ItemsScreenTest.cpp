@@ -1,5 +1,6 @@
 // The items screen through the real program: using items on a member and on the party,
 // throwing them away, and the windows over an entry that has been used up.
+#include "engine/audio/CXa2.h"
 #include "fieldmenu/FieldMenuScreens.h"
 #include "support/CaptureFrame.h"
 
@@ -240,6 +241,105 @@ TEST_F(ItemsScreen, TheListShowsEmptyEntriesClearScrollsOverAllAndJumpsByPages) 
     EXPECT_EQ(menu().columnCursor, 0) << "the page jump leaves the column";
     Tap(kVkLeft);
     EXPECT_EQ(menu().columnCursor, 2);
+}
+
+// Each use and each discard with the sound it makes, on item records set here: a herb used
+// up with the "took hold" sound, a charm that heals and is kept, silent.
+TEST_F(ItemsScreen, UsingAndThrowingAwayPlayTheirSoundsAndAKeptItemStays) {
+    StartNewGame();
+    constexpr int kCharm = 2;
+    for (int id : {kHerb, kCharm}) {
+        ItemRecord& r = data().items[id];
+        r.kind = 2;  // heals HP
+        r.power = 30;
+        r.consumable = id == kHerb ? 1 : 0;
+        r.discardFlag = 0;
+    }
+    SetInventory({{kHerb, 3}, {kCharm, 1}});
+    std::vector<EffectCall> heard;
+    driver.game().audio->effectLog = &heard;
+    using Sounds = std::vector<EffectCall>;
+    const EffectCall tookHold{EffectCall::Play, 15}, menuSound{EffectCall::Play, 0};
+    AimFirstItem();
+    struct Use {
+        const char* name;
+        int column, hp;
+        Sounds sounds;
+        int quantity, hpAfter;
+    };
+    const int maxHp = character(40).maxHp;
+    const Use uses[] = {
+        {"a herb on a hurt member", 0, maxHp - 50, {tookHold}, 2, maxHp - 20},
+        {"a herb on a member at full HP", 0, maxHp, {}, 2, maxHp},
+        {"the charm heals and is kept", 1, maxHp - 50, {}, 1, maxHp - 20},
+    };
+    for (const Use& u : uses) {
+        SCOPED_TRACE(u.name);
+        if (menu().columnCursor != u.column) {
+            // Back to the list to move its cursor, then aim again.
+            Close();
+            Close();
+            Tap(kVkRight);
+            ASSERT_EQ(menu().columnCursor, u.column);
+            Open();
+            Open();
+            ASSERT_EQ(menu().targetPhase, kActive);
+        }
+        character(40).hp = u.hp;
+        heard.clear();
+        Tap(kVkZ);
+        EXPECT_EQ(heard, u.sounds);
+        EXPECT_EQ(Quantity(u.column), u.quantity);
+        EXPECT_EQ(character(40).hp, u.hpAfter);
+    }
+    // Throwing one herb away, then keeping them: confirm window B closes with the menu
+    // sound either way.
+    Close();
+    Close();
+    Tap(kVkLeft);
+    Open();
+    Tap(kVkRight);  // confirm window A on "discard one"
+    ASSERT_EQ(menu().confirmChoice, 1);
+    for (int choice : {1, 0}) {
+        SCOPED_TRACE(choice);
+        Open();
+        ASSERT_EQ(menu().confirm2Phase, kActive);
+        if (choice == 1) Tap(kVkRight);
+        heard.clear();
+        Tap(kVkZ);
+        EXPECT_EQ(heard, Sounds{menuSound});
+        driver.RunFrames(10);
+    }
+    EXPECT_EQ(Quantity(0), 1);
+    driver.game().audio->effectLog = nullptr;
+}
+
+// The item list's scroll is shared with the shop and the equipment list: leaving the items
+// list, or a member's magic list, scrolls it back to the top.
+TEST_F(ItemsScreen, LeavingTheItemOrMagicListScrollsItBackToTheTop) {
+    StartNewGame();
+    SetInventory({{kHerb, 5}});
+    OpenMenu();
+    Open();
+    ASSERT_EQ(menu().listPhase, kActive);
+    driver.Press(kVkS, 4);
+    driver.Press(kVkRight, 1);
+    driver.RunFrames(4);
+    ASSERT_EQ(play().itemListScroll, 87);
+    Close();
+    ASSERT_EQ(menu().listPhase, 0);
+    EXPECT_EQ(play().itemListScroll, 0);
+
+    Tap(kVkDown);  // Magic, the first member
+    Open();
+    ASSERT_EQ(menu().subPhase, kActive);
+    Open();
+    ASSERT_EQ(menu().listPhase, kActive);
+    Tap(kVkUp);
+    ASSERT_GT(play().magicListScroll[40], 0) << "Up on the top row wraps to the last page";
+    Close();
+    ASSERT_EQ(menu().listPhase, 0);
+    EXPECT_EQ(play().magicListScroll[40], 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The magic screen through the real program: healing one member and the party, the cost,
 // greying and the target window once the caster cannot pay, revival and party cures.
+#include "engine/audio/CXa2.h"
 #include "fieldmenu/FieldMenuScreens.h"
 #include "support/CaptureFrame.h"
 
@@ -131,6 +132,101 @@ TEST_F(MagicScreen, RevivesWithLowHpCuresThePartyAndASilencedMemberCannotCast) {
     Tap(kVkZ);
     driver.RunFrames(10);
     EXPECT_EQ(menu().listPhase, 0);
+}
+
+// One magic record set here per case: what it needs of the target, the sound it makes (both
+// cure voices stopped first) and its MP and EN paid only when it took effect.
+TEST_F(MagicScreen, EachCastStopsBothCureSoundsPlaysItsOwnAndPaysMpAndEn) {
+    StartNewGame();
+    // Magic 77 always works on the whole party: the party form of the same kinds.
+    constexpr int kOne = 30, kParty = 77;
+    for (int id : {kOne, kParty}) {
+        MagicRecord& m = data().magic[id];
+        m.id = id;
+        m.power = 1;
+        m.mpCost = 2;
+        m.enCost = 1;
+    }
+    Learn(40, {kOne, kParty});
+    CharacterRecord& caster = character(40);
+    CharacterRecord& target = character(41);
+    CharacterRecord& other = character(42);
+    ASSERT_GE(caster.maxEn, 4);
+    std::vector<EffectCall> heard;
+    driver.game().audio->effectLog = &heard;
+    using Sounds = std::vector<EffectCall>;
+    const auto cast = [](int effect) {
+        return Sounds{{EffectCall::Stop, 16}, {EffectCall::Stop, 14}, {EffectCall::Play, effect}};
+    };
+    struct Case {
+        const char* name;
+        int column, kind, hp, mp;
+        bool poisoned, otherPoisoned;
+        Sounds sounds;
+    };
+    const int maxHp = target.maxHp, maxMp = target.maxMp;
+    const Case cases[] = {
+        {"heal", 0, 1, maxHp - 50, maxMp, false, false, cast(14)},
+        {"restore MP", 0, 3, maxHp, 0, false, false, cast(14)},
+        {"cure poison", 0, 4, maxHp, maxMp, true, false, cast(16)},
+        {"cure all", 0, 10, maxHp, maxMp, true, false, cast(16)},
+        {"cure all on the fallen", 0, 10, 0, maxMp, true, false, {}},
+        {"full cure", 0, 12, maxHp - 50, maxMp, false, false, cast(16)},
+        {"cure all on a party whose only ailing member has fallen", 1, 10, 0, maxMp, true, false, {}},
+        {"cure all on a party passes the fallen by", 1, 10, 0, maxMp, true, true, cast(16)},
+    };
+    OpenListOf(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data().magic[c.column == 0 ? kOne : kParty].kind = c.kind;
+        menu().columnCursor = c.column;
+        target.hp = c.hp;
+        target.mp = c.mp;
+        target.status[kPoison] = c.poisoned ? 1 : 0;
+        other.status[kPoison] = c.otherPoisoned ? 1 : 0;
+        caster.mp = caster.maxMp;
+        caster.en = caster.maxEn;
+        Open();
+        ASSERT_EQ(menu().targetPhase, kActive);
+        Tap(kVkDown);
+        heard.clear();
+        Tap(kVkZ);
+        EXPECT_EQ(heard, c.sounds);
+        const bool took = !c.sounds.empty();
+        EXPECT_EQ(caster.mp, caster.maxMp - (took ? 2 : 0));
+        EXPECT_EQ(caster.en, caster.maxEn - (took ? 1 : 0));
+        if (c.hp == 0) {
+            EXPECT_EQ(target.status[kPoison], 1) << "the fallen keep their poison";
+        }
+        EXPECT_EQ(other.status[kPoison], 0);
+        Close();
+        ASSERT_EQ(menu().targetPhase, 0);
+    }
+    driver.game().audio->effectLog = nullptr;
+}
+
+TEST_F(MagicScreen, MagicIds77And78And109AlwaysWorkOnTheWholeParty) {
+    StartNewGame();
+    const int ids[] = {76, 77, 78, 109};
+    for (int id : ids) {
+        MagicRecord& m = data().magic[id];
+        m.id = id;
+        m.kind = 3;  // restore MP, which is otherwise aimed at one member
+        m.mpCost = 1;
+        m.enCost = 0;
+    }
+    Learn(40, {76, 77, 78, 109});
+    character(40).mp = character(40).maxMp;
+    OpenListOf(0);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(ids[k]);
+        menu().rowCursor = k / 3;
+        menu().columnCursor = k % 3;
+        Open();
+        ASSERT_EQ(menu().targetPhase, kActive);
+        EXPECT_EQ(menu().targetAll, ids[k] == 76 ? 0 : 1);
+        Close();
+    }
 }
 
 }  // namespace

@@ -175,4 +175,34 @@ TEST_F(SettingsScreen, PadRowsKeepTheListOpenOnCancelAndTakeAPressedPadButton) {
               hadPad ? (std::vector<uint8_t>{2, 3, 2, 3}) : (std::vector<uint8_t>{0, 1, 2, 3}));
 }
 
+// What follows the cursor's row from frame to frame: the menu sound restarted on every frame
+// on the effect-volume row as its sample, and a timing value of 0 taken over only on the
+// timing row.
+TEST_F(SettingsScreen, TheEffectRowRepeatsTheMenuSoundAndTimingZeroWaitsForItsRow) {
+    StartNewGame();
+    OpenSettings();
+    std::vector<EffectCall> heard;
+    driver.game().audio->effectLog = &heard;
+    const EffectCall sample{EffectCall::Restart, 0};
+    struct Row {
+        int row;
+        size_t samples;  // over 5 frames
+    };
+    for (const Row& r : {Row{4, 0}, Row{5, 5}, Row{6, 0}}) {
+        ToRow(r.row);
+        heard.clear();
+        driver.RunFrames(5);
+        EXPECT_EQ(heard, std::vector<EffectCall>(r.samples, sample)) << r.row;
+    }
+    driver.game().audio->effectLog = nullptr;
+
+    ScreenSettings& screen = system().screen;
+    screen.timingMode = 1;
+    screen.menuSnapshot[2] = 0;
+    driver.RunFrames(3);
+    EXPECT_EQ(screen.timingMode, 1) << "away from the timing row";
+    ToRow(2);
+    EXPECT_EQ(screen.timingMode, 0);
+}
+
 }  // namespace

@@ -2,12 +2,14 @@
 // each window reached with keys and looked at, and the card's timing to the title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/System.h"
 #include "engine/render/CReSur.h"
+#include "field/FieldFixture.h"
 #include "field/EventTables.h"
 #include "playthrough/Route.h"
 #include "state/MapSceneEntity.h"
@@ -98,6 +100,55 @@ TEST_F(ShopScreen, EveryWindowOfABuyAndASale) {
     Tap(kVkZ);
     WaitActive(menu().shopConfirmPhase);
     CaptureNextFrame(driver, "shop_sell_confirm");
+    EXPECT_TRUE(driver.boxes().empty());
+}
+
+// The party line under the goods list, read from the sprite batch: each present member's
+// comparison word for the sword under the cursor, by what that member wears.
+TEST_F(ShopScreen, ThePartyLineComparesTheGoodsWithWhatEachMemberWears) {
+    StartNewGame();
+    constexpr int kSword = 71, kWorn = 72;
+    DataTables& d = scene().dataTables;
+    // Words of lengths 1 to 4: stronger, weaker, the same, worn now.
+    for (int w = 24; w <= 27; ++w) {
+        for (int k = 0; k <= w - 24; ++k) d.systemWords[w][k] = u'あ';
+        d.systemWordLengths[w] = w - 23;
+    }
+    ItemRecord& sword = d.items[kSword];
+    sword.kind = d.items[kWorn].kind = 14;
+    sword.power = 20;
+    d.items[kWorn].power = 20;
+    std::fill(std::begin(sword.cannotEquip), std::end(sword.cannotEquip), 0);
+    sword.cannotEquip[42] = 1;
+    struct Member {
+        int id, worn, wornPower, glyphs;
+    };
+    const Member members[] = {{40, kWorn, 20, 3}, {41, kSword, 20, 4}, {42, kWorn, 20, 0}};
+    for (const Member& m : members) scene().characters[m.id].equipment[0] = m.worn;
+    play().shopGoods[0] = kSword;
+    play().shopGoodsCount = 1;
+    play().shopOpen = 1;
+    WaitActive(menu().shopPhase);
+    Tap(kVkZ);
+    WaitActive(menu().shopQuantityPhase);
+    Tap(kVkZ);
+    WaitActive(menu().shopListPhase);
+    const auto glyphsAt = [&](int slot) {
+        int n = 0;
+        for (const DrawnSprite& s : DrawnSprites(*driver.game().graphics)) {
+            n += s.y == 522 && s.width == 25 && s.x >= 326 + 176 * slot && s.x < 392 + 176 * slot;
+        }
+        return n;
+    };
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(glyphsAt(slot), members[slot].glyphs) << "equal power, the same sword, cannot wear";
+    }
+    d.items[kWorn].power = 19;
+    driver.RunFrames(1);
+    EXPECT_EQ(glyphsAt(0), 1) << "stronger";
+    d.items[kWorn].power = 21;
+    driver.RunFrames(1);
+    EXPECT_EQ(glyphsAt(0), 2) << "weaker";
     EXPECT_TRUE(driver.boxes().empty());
 }
 

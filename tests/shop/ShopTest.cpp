@@ -1,7 +1,10 @@
 // The shop through the field frame on the fixture map: the windows walked with keys as a
 // player presses them, the allowed-trade rule and the trades.
+#include <string_view>
 #include <vector>
 
+#include "engine/audio/CXa2.h"
+#include "engine/render/CDx_Gr.h"
 #include "events/EventFixture.h"
 
 namespace {
@@ -77,6 +80,33 @@ protected:
         WaitActive(menu().shopConfirmPhase);
         Tap(0, kRight);
     }
+    // The shop closed and the inventory empty, for the next case of a table.
+    void StartAfresh() {
+        scene().ClearMenuState();
+        play().shopStage = 0;
+        DataTables& d = scene().dataTables;
+        d.inventoryCount = 0;
+        d.inventory[0] = {};
+        d.inventoryQuantity[0] = 0;
+    }
+    void SetWord(int word, std::u16string_view text) {
+        DataTables& d = scene().dataTables;
+        std::copy(text.begin(), text.end(), d.systemWords[word]);
+        d.systemWordLengths[word] = static_cast<int32_t>(text.size());
+    }
+    // One frame with nothing pressed, drawn alone.
+    std::vector<DrawnSprite> DrawnFrame() {
+        game().graphics->ClearSprites();
+        Frame();
+        return Drawn();
+    }
+    // Sprites of the last drawing on row y from x0 up to x1, of the given width (25 a
+    // glyph, 16 an ASCII character).
+    static int CountAt(const std::vector<DrawnSprite>& drawn, int y, int x0, int x1, int width) {
+        int n = 0;
+        for (const DrawnSprite& d : drawn) n += d.y == y && d.x >= x0 && d.x < x1 && d.width == width;
+        return n;
+    }
     void Trade(bool sell, bool many, int row, int column = 0) {
         ChooseTrade(sell, many, row, column);
         Tap(kConfirmKey);
@@ -127,15 +157,13 @@ TEST_F(Shop, BuyingFollowsTheAllowedTradeRule) {
         {"99 held buys nothing", 1000, 99, false, 99, 1000},
         {"90 held buys no ten", 1000, 90, true, 90, 1000},
         {"90 held buys one", 1000, 90, false, 91, 990},
+        {"89 held buys ten", 1000, 89, true, 99, 910},
+        // The upkeep would cut a 101st away, so a stack of 100 buys nothing.
+        {"100 held buys nothing", 1000, 100, false, 100, 1000},
     };
     for (const BuyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        scene().ClearMenuState();
-        play().shopStage = 0;
-        DataTables& d = scene().dataTables;
-        d.inventoryCount = 0;
-        d.inventory[0] = {};
-        d.inventoryQuantity[0] = 0;
+        StartAfresh();
         if (c.held > 0) Hold(kPotion, c.held);
         play().gold = c.gold;
         Trade(false, c.ten, 0);
@@ -211,6 +239,104 @@ TEST_F(Shop, SellListScrollsWrapsAndJumpsAPageWithS) {
         Frame();
         EXPECT_EQ(play().itemListScroll, m.scrollAfter);
         EXPECT_EQ(menu().targetCursor, m.rowAfter);
+    }
+}
+
+TEST_F(Shop, EveryStepPlaysTheMenuSoundButLeavingTheShopIsSilent) {
+    std::vector<EffectCall> heard;
+    game().audio->effectLog = &heard;
+    const EffectCall menuSound{EffectCall::Play, 0};
+    using Sounds = std::vector<EffectCall>;
+    play().gold = 1000;
+    play().shopOpen = 1;
+    Frame();
+    EXPECT_EQ(heard, Sounds{menuSound}) << "the shop opens";
+    WaitActive(menu().shopPhase);
+    struct Step {
+        const char* name;
+        int buttons, directions;
+        int32_t stage;         // the stage afterwards, its window (or the main one) Active
+        size_t sounds;         // menu sounds of the press
+    };
+    // A press that moves the stage on sounds once for the main window and once for the
+    // window it opens; cancel sounds once for the window it closes, and once more on the
+    // quantity window, which the main window closes too.
+    const Step steps[] = {
+        {"quantity window", kConfirmKey, 0, 1, 2}, {"ten", 0, kRight, 1, 0},
+        {"goods list", kConfirmKey, 0, 3, 2},      {"next goods", 0, kDown, 3, 0},
+        {"confirm window", kConfirmKey, 0, 2, 2},  {"yes", 0, kRight, 2, 0},
+        {"the trade", kConfirmKey, 0, 3, 1},       {"list closed", kCancelKey, 0, 1, 1},
+        {"quantity closed", kCancelKey, 0, 0, 2},
+    };
+    const int32_t* windows[] = {&menu().shopPhase, &menu().shopQuantityPhase,
+                                &menu().shopConfirmPhase, &menu().shopListPhase};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        heard.clear();
+        Tap(step.buttons, step.directions);
+        const auto settled = [&] {
+            return play().shopStage == step.stage && *windows[step.stage] == kActive &&
+                   (step.stage != 3 || menu().shopConfirmPhase == 0);
+        };
+        for (int k = 0; k < 40 && !settled(); ++k) Frame();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(heard, Sounds(step.sounds, menuSound));
+    }
+    EXPECT_EQ(Held(kSword), 10);
+    heard.clear();
+    for (int k = 0; k < 20 && menu().shopPhase != 16; ++k) Frame(kCancelKey);
+    ASSERT_EQ(menu().shopPhase, 16);
+    EXPECT_EQ(heard, Sounds{}) << "cancel on the tabs closes the shop without a sound";
+    game().audio->effectLog = nullptr;
+}
+
+TEST_F(Shop, ClosingTheShopScrollsTheSharedItemListBackToTheTop) {
+    for (int k = 0; k < 120; ++k) Hold(k + 1, 1);
+    OpenList(true, false);
+    Frame(kSKey, kRight);
+    Frame();
+    ASSERT_EQ(play().itemListScroll, 66);
+    for (int k = 0; k < 80 && menu().shopPhase != 16; ++k) Frame(k % 2 == 0 ? kCancelKey : 0);
+    ASSERT_EQ(menu().shopPhase, 16);
+    EXPECT_EQ(play().itemListScroll, 0);
+}
+
+TEST_F(Shop, TheSaleAsksOnlyForAnItemMarkedForSale) {
+    SetWord(17, u"うる");   // asks for the sale
+    SetWord(18, u"うれぬ");  // not for sale
+    struct Case {
+        int tradeFlag;
+        int glyphs;    // of the word at (358, 628)
+        int proceeds;  // ASCII characters at (278, 628)
+    };
+    const Case cases[] = {{1, 2, 8}, {2, 3, 0}, {0, 0, 0}, {3, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tradeFlag);
+        StartAfresh();
+        Item(kHerb, 7, c.tradeFlag);
+        Hold(kHerb, 4);
+        ChooseTrade(true, false, 0);
+        const std::vector<DrawnSprite> drawn = DrawnFrame();
+        EXPECT_EQ(CountAt(drawn, 628, 358, 358 + 20 * 4, 25), c.glyphs);
+        EXPECT_EQ(CountAt(drawn, 628, 278, 358, 16), c.proceeds);
+    }
+}
+
+TEST_F(Shop, TheSellListHidesAnEmptyEntry) {
+    // An entry with none left keeps its place on the sell list but is not seen.
+    Hold(kPotion, 0);
+    Hold(kHerb, 2);
+    OpenList(true, false);
+    const std::vector<DrawnSprite> drawn = DrawnFrame();
+    const uint32_t colours[] = {0x00FFFFFF, 0xFFFFFFFF};
+    for (int column = 0; column < 2; ++column) {
+        int icons = 0;
+        for (const DrawnSprite& d : drawn) {
+            if (d.x != 214 + 288 * column || d.y != 171) continue;
+            ++icons;
+            EXPECT_EQ(d.colour, colours[column]) << column;
+        }
+        EXPECT_EQ(icons, 1) << column;
     }
 }
 
