@@ -1,0 +1,121 @@
+// The battle stage of the sample game as a player sees it: every backdrop under a full party
+// and a full formation, the dark lord in his hall, and each member's weapon through the
+// steps of an attack. TAVIN_SCREENSHOT_DIR keeps the pictures for a look.
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "balance/SampleScreensFixture.h"
+#include "battle/BattleSceneEntity.h"
+#include "battle/CMenuVuDXBtl.h"
+
+namespace {
+
+constexpr int kPlain = 900;
+
+class SampleStage : public SampleScreens {
+protected:
+    BattleSceneEntity& battle() { return *driver.game().battleScene; }
+
+    // The party on the plain; formation 0 filled with six foes of the first group, the
+    // four monsters of its sheet.
+    void StartOnThePlain() {
+        StartWithFullParty();
+        int x = 0, y = 0;
+        ASSERT_TRUE(testdata::LoadBuiltMap(kPlain).Start(32, x, y));
+        EnterMap(kPlain, x, y);
+        const int kinds[kEnemySlots] = {1, 2, 3, 4, 1, 2};
+        for (int slot = 0; slot < kEnemySlots; ++slot) {
+            play().formations[0][slot] = kinds[slot];
+            play().formationMonsterTexture[0][slot] = play().formationMonsterTexture[0][0];
+            play().formationSizeClass[0][slot] = play().formationSizeClass[0][0];
+            play().formationSheetQuadrant[0][slot] = 0;
+            play().formationSheetCell[0][slot] = kinds[slot] - 1;
+        }
+    }
+    // The foes outlast any attack and strike nobody.
+    void MakeFoesHarmless() {
+        for (EnemyBattler& e : battle().enemies) {
+            e.hp = e.maxHp = 30000;
+            e.attack = e.baseAttack = 0;
+            e.magicAttack = e.baseMagicAttack = 0;
+        }
+    }
+    void Tap(int key) {
+        driver.Press(key, 1);
+        driver.RunFrames(3);
+    }
+    bool Reach(BattleMenuPhase phase) {
+        return driver.RunUntil([&] { return menu().menuPhase == static_cast<int32_t>(phase); }, 120);
+    }
+};
+
+class SampleBackdrop : public SampleStage, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SampleBackdrop, HoldsAFullPartyAndAFullFormation) {
+    StartOnThePlain();
+    if (HasFatalFailure()) return;
+    play().battleBackdrop = GetParam();
+    EnterBattle(0);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(play().enemySlotCount, kEnemySlots);
+    const std::vector<uint8_t> frame = CaptureNextFrame(driver, "stage_backdrop_" + std::to_string(GetParam()));
+    EXPECT_GT(Marks(frame, 0, 640, 0, 560), 2000) << "the foes on the stage";
+    EXPECT_TRUE(driver.boxes().empty()) << driver.boxes().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBackdrop, SampleBackdrop, ::testing::Values(0, 1, 2, 3));
+
+TEST_F(SampleStage, TheDarkLordStandsWholeInHisHall) {
+    StartWithFullParty();
+    int x = 0, y = 0;
+    ASSERT_TRUE(testdata::LoadBuiltMap(913).Start(32, x, y));
+    EnterMap(913, x, y);
+    play().battleBackdrop = 2;  // the caves' backdrop, which his hall has
+    EnterBattle(80);
+    if (HasFatalFailure()) return;
+    const std::vector<uint8_t> frame = CaptureNextFrame(driver, "stage_dark_lord");
+    // His picture starts below the top of its cell, the top of the screen: no purple of his
+    // scales in its first lines.
+    int purple = 0;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 231; x < 231 + 384; ++x) {
+            const uint8_t* p = &frame[(static_cast<size_t>(y) * 1280 + x) * 4];
+            purple += p[0] > p[1] + 30 && p[2] > p[1] + 30;
+        }
+    EXPECT_LT(purple, 20) << "his wing reaches the top of the screen";
+}
+
+// Every member attacks once: Leon's sword, Mira's staff, Gald's axe, Ruka's bow and Sena's
+// spear, each seen at the wind-up (step 2), the raise (4), the blow (5) and the end (6).
+TEST_F(SampleStage, EachWeaponIsHeldThroughItsAttack) {
+    StartOnThePlain();
+    if (HasFatalFailure()) return;
+    play().battleBackdrop = 1;
+    EnterBattle(0);
+    if (HasFatalFailure()) return;
+    MakeFoesHarmless();
+    for (int member = 0; member < kPartySlots; ++member) {
+        ASSERT_TRUE(Reach(BattleMenuPhase::CommandActive)) << "member " << member;
+        Tap(kVkZ);  // たたかう
+        ASSERT_TRUE(Reach(BattleMenuPhase::TargetActive)) << "member " << member;
+        Tap(kVkZ);
+    }
+    std::set<std::pair<int, int>> seen;
+    const int steps[] = {2, 4, 5, 6};
+    for (int frame = 0; frame < 3000 && seen.size() < kPartySlots * 4u; ++frame) {
+        g_game->graphics->RequestCapture();
+        driver.RunFrames(1);
+        const int c = battle().currentBattler, s = battle().actionStep;
+        if (play().turnInProgress != 1 || c < 0 || c >= kPartySlots) continue;
+        if (std::find(std::begin(steps), std::end(steps), s) == std::end(steps) || !seen.insert({c, s}).second) continue;
+        std::vector<uint8_t> rgba;
+        int width = 0, height = 0;
+        ASSERT_TRUE(g_game->graphics->CapturedFrame(rgba, width, height));
+        SaveScreenshot("weapon_member" + std::to_string(c) + "_step" + std::to_string(s), rgba, width, height);
+    }
+    EXPECT_EQ(seen.size(), kPartySlots * 4u) << "every member's attack went through its steps";
+    EXPECT_TRUE(driver.boxes().empty()) << driver.boxes().front();
+}
+
+}  // namespace
