@@ -101,19 +101,39 @@ TEST_F(SampleStage, EachWeaponIsHeldThroughItsAttack) {
         ASSERT_TRUE(Reach(BattleMenuPhase::TargetActive)) << "member " << member;
         Tap(kVkZ);
     }
+    // Each member's four moments side by side, cut around the member: one picture each.
+    constexpr int kCutW = 400, kCutH = 380;
+    std::vector<std::vector<uint8_t>> rows(kPartySlots, std::vector<uint8_t>(4u * kCutW * kCutH * 4));
     std::set<std::pair<int, int>> seen;
     const int steps[] = {2, 4, 5, 6};
+    int lastBattler = -1, lastStep = -1;
     for (int frame = 0; frame < 3000 && seen.size() < kPartySlots * 4u; ++frame) {
         g_game->graphics->RequestCapture();
         driver.RunFrames(1);
         const int c = battle().currentBattler, s = battle().actionStep;
-        if (play().turnInProgress != 1 || c < 0 || c >= kPartySlots) continue;
-        if (std::find(std::begin(steps), std::end(steps), s) == std::end(steps) || !seen.insert({c, s}).second) continue;
+        // The flow pass chooses the pose before it moves to the next step: the second frame
+        // of a step shows the pose of that step.
+        const bool again = c == lastBattler && s == lastStep;
+        lastBattler = c, lastStep = s;
+        if (play().turnInProgress != 1 || c < 0 || c >= kPartySlots || !again) continue;
+        const int* at = std::find(std::begin(steps), std::end(steps), s);
+        if (at == std::end(steps) || !seen.insert({c, s}).second) continue;
         std::vector<uint8_t> rgba;
         int width = 0, height = 0;
         ASSERT_TRUE(g_game->graphics->CapturedFrame(rgba, width, height));
-        SaveScreenshot("weapon_member" + std::to_string(c) + "_step" + std::to_string(s), rgba, width, height);
+        const PartyBattler& m = battle().party[c];
+        const int left = 3 * m.rowOffsetX + m.screenX - 150, top = m.screenY - 90;
+        for (int y = 0; y < kCutH; ++y)
+            for (int x = 0; x < kCutW; ++x) {
+                const int sx = left + x, sy = top + y;
+                if (sx < 0 || sy < 0 || sx >= width || sy >= height) continue;
+                const size_t from = (static_cast<size_t>(sy) * width + sx) * 4;
+                const size_t to = (static_cast<size_t>(y) * 4 * kCutW + (at - steps) * kCutW + x) * 4;
+                std::copy_n(&rgba[from], 4, &rows[c][to]);
+            }
     }
+    for (int c = 0; c < kPartySlots; ++c)
+        SaveScreenshot("weapon_member" + std::to_string(c), rows[c], 4 * kCutW, kCutH);
     EXPECT_EQ(seen.size(), kPartySlots * 4u) << "every member's attack went through its steps";
     EXPECT_TRUE(driver.boxes().empty()) << driver.boxes().front();
 }
