@@ -155,6 +155,17 @@ TEST_F(BuiltMedia, MonsterPicturesStayInsideTheirCells) {
     }
 }
 
+// The title's cursor bar lies 61 pixels into the chosen entry less its bob (0..16), 6 high:
+// lines 15..22 of the entry's 32-line cell. The words stay above it, so it underlines them.
+TEST_F(BuiltMedia, TitleEntriesStayAboveTheCursorBar) {
+    Indexed sheet;
+    ASSERT_TRUE(ReadIndexed(DataFile(SlotName(2)), sheet));
+    for (int entry = 0; entry < 2; ++entry) {
+        EXPECT_FALSE(BlankRect(sheet, 160, 32 * entry, 96, 15)) << "entry " << entry << ": no words";
+        EXPECT_TRUE(BlankRect(sheet, 160, 32 * entry + 15, 96, 17)) << "entry " << entry << ": words under the bar";
+    }
+}
+
 TEST_F(BuiltMedia, UiSheetHasOpaqueBorderAndFlashCells) {
     Indexed ui;
     ASSERT_TRUE(ReadIndexed(DataFile(ListEntry(graphics_, 120)), ui));
