@@ -96,4 +96,20 @@ TEST_F(SampleScreens, AVillageDoorFillsItsDoorway) {
     EXPECT_LT(dark, 2 * kTile * kTile / 4) << "the doorway shows through the door";
 }
 
+// The player beside the village fountain and at the inn's counter, for a look at what
+// blocks and what looks solid.
+TEST_F(SampleScreens, FountainAndInnCounter) {
+    StartWithFullParty();
+    EnterMap(901, 46, 43);  // below the fountain
+    CaptureNextFrame(driver, "field_fountain_below");
+    EnterMap(901, 44, 41);  // beside it
+    CaptureNextFrame(driver, "field_fountain_beside");
+    EnterMap(902, 10, 14);  // before the innkeeper
+    CaptureNextFrame(driver, "field_inn_counter");
+    EnterMap(901, 30, 33);  // the inn and the item shop, each with its roof and sign
+    CaptureNextFrame(driver, "field_village_houses");
+    EnterMap(901, 66, 40);  // the market hall
+    CaptureNextFrame(driver, "field_village_market");
+}
+
 }  // namespace

@@ -13,6 +13,14 @@ namespace {
 // across both, feet near the bottom.
 constexpr float kCentreX = 16.0f;
 constexpr float kFeetY = 78.0f;
+// People stand about one and a half tiles tall: a chest, a fountain or a counter on the
+// row above someone still shows above his head.
+constexpr float kPeopleScale = 0.8f;
+
+void DrawPerson(Canvas& c, float cx, float fy, Facing facing, int step, Look look) {
+    look.size *= kPeopleScale;
+    DrawFieldFigure(c, cx, fy, facing, step, look);
+}
 
 constexpr int kWalkFrames[] = {0, 2, 4, 6, 8};
 
@@ -136,12 +144,12 @@ void DrawGraphic(Canvas& c, int graphic, int ox, int oy, int facingCode, int wal
         case graphics::kDoorOpen: DrawDoor(c, cx, fy + 2, true); break;
         case graphics::kSign: DrawSign(c, cx, fy); break;
         case graphics::kBossMonster: DrawFieldBoss(c, cx, fy, facing, step); break;
-        case graphics::kHero40: DrawFieldFigure(c, cx, fy, facing, step, HeroLook(40)); break;
-        case graphics::kHero41: DrawFieldFigure(c, cx, fy, facing, step, HeroLook(41)); break;
-        case graphics::kHero42: DrawFieldFigure(c, cx, fy, facing, step, HeroLook(42)); break;
-        case graphics::kHero43: DrawFieldFigure(c, cx, fy, facing, step, HeroLook(43)); break;
-        case graphics::kHero44: DrawFieldFigure(c, cx, fy, facing, step, HeroLook(44)); break;
-        default: DrawFieldFigure(c, cx, fy, facing, step, FieldLook(graphic)); break;
+        case graphics::kHero40: DrawPerson(c, cx, fy, facing, step, HeroLook(40)); break;
+        case graphics::kHero41: DrawPerson(c, cx, fy, facing, step, HeroLook(41)); break;
+        case graphics::kHero42: DrawPerson(c, cx, fy, facing, step, HeroLook(42)); break;
+        case graphics::kHero43: DrawPerson(c, cx, fy, facing, step, HeroLook(43)); break;
+        case graphics::kHero44: DrawPerson(c, cx, fy, facing, step, HeroLook(44)); break;
+        default: DrawPerson(c, cx, fy, facing, step, FieldLook(graphic)); break;
     }
 }
 

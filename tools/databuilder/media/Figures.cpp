@@ -101,14 +101,14 @@ Look FieldLook(int graphic) {
     switch (graphic) {
         case 6: case 74: return {kSkin, {110, 70, 40}, {90, 140, 90}, {90, 80, 70}, {60, 40, 30}, {200, 180, 120}, Hair::Short, false, false, 1.0f};
         case 7: return {kSkin, {180, 100, 50}, {220, 120, 140}, {160, 70, 90}, {90, 50, 40}, {250, 250, 250}, Hair::Long, true, false, 1.0f};
-        case 8: return {kSkin, {220, 220, 220}, {130, 110, 90}, {90, 80, 70}, {60, 50, 40}, {200, 200, 200}, Hair::Bald, true, true, 0.95f};
+        case 8:  return {kSkin, {200, 170, 90}, {150, 120, 70}, {80, 100, 140}, {80, 60, 30}, {230, 210, 120}, Hair::Hat, false, false, 1.0f};  // the farmer
         case 9: return {kSkin, {200, 140, 60}, {240, 200, 70}, {70, 90, 160}, {120, 60, 30}, {250, 250, 250}, Hair::Short, false, false, 0.78f};
         case 10: case 128: return {kSkin, {90, 60, 30}, {230, 230, 220}, {110, 80, 50}, {70, 50, 30}, {200, 120, 40}, Hair::Short, true, false, 1.0f};
         case 11: return {kSkin, {160, 60, 40}, {200, 160, 90}, {150, 100, 60}, {70, 50, 30}, {255, 255, 255}, Hair::Long, true, false, 1.0f};
         case 12: case 86: return {kSkin, {170, 170, 190}, {70, 90, 160}, {60, 60, 80}, {50, 50, 60}, {220, 220, 230}, Hair::Helmet, false, false, 1.05f};
         case 13: return {kSkin, {240, 240, 240}, {250, 250, 250}, {220, 220, 235}, {150, 130, 90}, {230, 190, 60}, Hair::Hood, true, false, 1.0f};
         case 14: return {kSkin, {60, 40, 30}, {200, 120, 40}, {120, 70, 40}, {70, 40, 20}, {250, 220, 90}, Hair::Hat, false, true, 1.0f};
-        case 15: return {kSkin, {200, 170, 90}, {150, 120, 70}, {80, 100, 140}, {80, 60, 30}, {230, 210, 120}, Hair::Hat, false, false, 1.0f};
+        case 15: return {kSkin, {220, 220, 220}, {130, 110, 90}, {90, 80, 70}, {60, 50, 40}, {200, 200, 200}, Hair::Bald, true, true, 0.95f};  // the elder
         case 16: return {kSkin, {120, 120, 130}, {120, 60, 50}, {70, 60, 60}, {50, 40, 40}, {190, 190, 200}, Hair::Helmet, false, false, 1.05f};
         case 17: return {kSkin, {250, 250, 250}, {60, 60, 150}, {40, 40, 110}, {50, 40, 60}, {230, 200, 70}, Hair::Hat, true, true, 1.0f};
         case 64: return {kSkin, {60, 40, 20}, {180, 90, 60}, {80, 70, 60}, {60, 40, 30}, {200, 180, 120}, Hair::Short, false, false, 1.0f};
