@@ -96,9 +96,9 @@ TEST_F(SampleScreens, AVillageDoorFillsItsDoorway) {
     EXPECT_LT(dark, 2 * kTile * kTile / 4) << "the doorway shows through the door";
 }
 
-// The player beside the village fountain and at the inn's counter, for a look at what
-// blocks and what looks solid.
-TEST_F(SampleScreens, FountainAndInnCounter) {
+// The player beside the village fountain, at the inn's counter, below a chest and by the
+// village's houses, for a look at what blocks and what looks solid.
+TEST_F(SampleScreens, FountainCounterChestAndHouses) {
     StartWithFullParty();
     EnterMap(901, 46, 43);  // below the fountain
     CaptureNextFrame(driver, "field_fountain_below");
@@ -106,6 +106,10 @@ TEST_F(SampleScreens, FountainAndInnCounter) {
     CaptureNextFrame(driver, "field_fountain_beside");
     EnterMap(902, 10, 14);  // before the innkeeper
     CaptureNextFrame(driver, "field_inn_counter");
+    int x = 0, y = 0;
+    ASSERT_TRUE(testdata::LoadBuiltMap(910).Start(36, x, y));
+    EnterMap(910, x, y + 1);  // below a chest, facing it
+    CaptureNextFrame(driver, "field_chest_below");
     EnterMap(901, 30, 33);  // the inn and the item shop, each with its roof and sign
     CaptureNextFrame(driver, "field_village_houses");
     EnterMap(901, 66, 40);  // the market hall
