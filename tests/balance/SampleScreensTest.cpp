@@ -97,7 +97,7 @@ TEST_F(SampleScreens, AVillageDoorFillsItsDoorway) {
 }
 
 // The player beside the village fountain, at the inn's counter, below a chest and by the
-// village's houses, for a look at what blocks and what looks solid.
+// village's houses and the elder, for a look at what blocks and what looks solid.
 TEST_F(SampleScreens, FountainCounterChestAndHouses) {
     StartWithFullParty();
     EnterMap(901, 46, 43);  // below the fountain
@@ -114,6 +114,8 @@ TEST_F(SampleScreens, FountainCounterChestAndHouses) {
     CaptureNextFrame(driver, "field_village_houses");
     EnterMap(901, 66, 40);  // the market hall
     CaptureNextFrame(driver, "field_village_market");
+    EnterMap(901, 40, 22);  // the elder, whose look the story gives him again at the end
+    CaptureNextFrame(driver, "field_elder");
 }
 
 }  // namespace

@@ -79,24 +79,35 @@ void Beast(Canvas& c, float cx, float fy, Rgb fur, bool alt, bool tail, bool hor
     }
 }
 
-// A rat: a long low body, a pointed snout with whiskers, round ears and a bare tail.
+// A giant rat: a long low body, a pointed snout with whiskers, round ears and a bare tail.
 void Rat(Canvas& c, float cx, float fy, Rgb fur, bool alt) {
     const Rgb skin{230, 160, 170};
-    const float run = alt ? 3 : 0;
-    c.Line(cx - 16, fy - 8, cx - 24, fy - 3, 1.6f, skin);  // the tail, curling up at its end
-    c.Line(cx - 24, fy - 3, cx - 29, fy - 9 - run, 1.4f, skin);
-    for (int k = 0; k < 2; ++k) {
-        float x = cx - 9 + 16 * k;
-        c.Line(x, fy - 6, x - 2 + (k ? run : -run), fy - 1, 2.5f, Shade(fur, 0.75f));
+    const float run = alt ? 4 : 0, k = 1.2f;  // k: a rat the size of a dog, inside its cell
+    auto at = [&](float dx, float dy, float& x, float& y) { x = cx + k * dx, y = fy + k * dy; };
+    float x0, y0, x1, y1, x2, y2;
+    at(-16, -8, x0, y0), at(-22, -3, x1, y1), at(-23, -12 - run, x2, y2);  // the tail, curling up
+    c.Line(x0, y0, x1, y1, 2.0f, skin);
+    c.Line(x1, y1, x2, y2, 1.7f, skin);
+    for (int leg = 0; leg < 2; ++leg) {
+        at(-9 + 16 * leg, -6, x0, y0), at(-11 + 16 * leg + (leg ? run : -run), -0.8f, x1, y1);
+        c.Line(x0, y0, x1, y1, 3.2f, Shade(fur, 0.75f));
     }
-    c.Ellipse(cx - 2, fy - 9, 16, 7, fur);
-    c.Ellipse(cx - 4, fy - 6, 11, 3, Shade(fur, 1.2f));  // the pale belly
-    c.Triangle(cx + 10, fy - 14, cx + 10, fy - 4, cx + 24, fy - 7 - run / 2, fur);  // the snout
-    c.Disc(cx + 24, fy - 7 - run / 2, 1.6f, skin);
-    c.Disc(cx + 9, fy - 16, 4, Shade(fur, 0.85f));  // round ears
-    c.Disc(cx + 9, fy - 16, 2, skin);
-    c.Disc(cx + 15, fy - 11, 1.3f, {20, 10, 20});
-    for (int k = -1; k <= 1; k += 2) c.Line(cx + 20, fy - 7, cx + 27, fy - 7 + 3 * k, 0.8f, {230, 230, 230});
+    at(-2, -9, x0, y0);
+    c.Ellipse(x0, y0, 16 * k, 7 * k, fur);
+    at(-4, -6, x0, y0);
+    c.Ellipse(x0, y0, 11 * k, 3 * k, Shade(fur, 1.2f));  // the pale belly
+    at(10, -14, x0, y0), at(10, -4, x1, y1), at(22, -7 - run / 2, x2, y2);
+    c.Triangle(x0, y0, x1, y1, x2, y2, fur);  // the snout
+    c.Disc(x2, y2, 2.0f, skin);
+    at(9, -16, x0, y0);
+    c.Disc(x0, y0, 4 * k, Shade(fur, 0.85f));  // round ears
+    c.Disc(x0, y0, 2 * k, skin);
+    at(15, -11, x0, y0);
+    c.Disc(x0, y0, 1.6f, {20, 10, 20});
+    for (int side = -1; side <= 1; side += 2) {
+        at(19, -7, x0, y0), at(24, -7 + 3 * side, x1, y1);
+        c.Line(x0, y0, x1, y1, 0.8f, {230, 230, 230});
+    }
 }
 
 void Snake(Canvas& c, float cx, float fy, Rgb body, bool alt) {
