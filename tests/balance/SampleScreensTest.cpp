@@ -1,70 +1,9 @@
 // The sample game as a player sees it, through the real program on the built data: a battle
 // on every map with monsters, the status screen of the full party and an opened chest.
 // TAVIN_SCREENSHOT_DIR keeps the pictures for a look.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "data/BuiltData.h"
-#include "engine/render/CReSur.h"
-#include "field/FieldFrameSteps.h"
-#include "field/MapLoad.h"
-#include "state/MapSceneEntity.h"
-#include "support/CaptureFrame.h"
-#include "support/FrameDriver.h"
+#include "balance/SampleScreensFixture.h"
 
 namespace {
-
-constexpr int kVkDown = 0x28, kVkZ = 'Z', kVkA = 'A';
-constexpr int kTile = 48;
-
-class SampleScreens : public ::testing::Test {
-protected:
-    void SetUp() override { CReSur::ResetForTest(); }
-    MapSceneEntity& scene() { return *driver.game().mapScene; }
-    PlayState& play() { return scene().playState; }
-    MenuState& menu() { return scene().menuState; }
-
-    // A new game on the field with the whole party (the meeting of 911 done).
-    void StartWithFullParty() {
-        ASSERT_TRUE(driver.Start());
-        ASSERT_TRUE(driver.RunUntil([&] { return play().textureLoadPending == 0 && menu().subPhase == 4; }, 600));
-        driver.Press(kVkZ, 3);
-        ASSERT_TRUE(driver.RunUntil([&] { return play().currentScene == SceneId::Field; }, 600));
-        ASSERT_TRUE(driver.RunUntil([&] { return play().fadeLevel == 0; }, 200));
-        ASSERT_TRUE(driver.RunUntil([&] { return field::AtRest(scene().fieldObjects[0]); }, 200));
-        play().absentFlags[43] = play().absentFlags[44] = 0;
-        play().eventFlags[22] = 1;
-    }
-    // The player put on tile (x, y) of map `map`, as a warp does, its pictures loaded.
-    void EnterMap(int map, int x, int y) {
-        FieldObject& p = scene().fieldObjects[0];
-        p.worldX = kTile * x;
-        p.worldY = kTile * y;
-        play().mapId = map;
-        ASSERT_TRUE(LoadScenario(map));
-        ASSERT_TRUE(driver.RunUntil([&] { return play().textureLoadPending == 0; }, 600));
-        play().fadeOutRequest = 0;
-        play().fadeLevel = 0;
-        driver.RunFrames(4);
-    }
-    // Pixels of a box that stand out from its first pixel: something drawn there.
-    static int Marks(const std::vector<uint8_t>& frame, int x0, int x1, int y0, int y1) {
-        auto brightness = [&](int x, int y) {
-            const uint8_t* p = &frame[(static_cast<size_t>(y) * 1280 + x) * 4];
-            return p[0] + p[1] + p[2];
-        };
-        int marks = 0;
-        const int base = brightness(x0, y0);
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) marks += std::abs(brightness(x, y) - base) > 90;
-        return marks;
-    }
-
-    FrameDriver driver;
-};
 
 struct MapBattle {
     int map;
@@ -81,15 +20,8 @@ TEST_P(SampleBattle, ShowsTheMapsMonstersAndTheirNames) {
     int x = 0, y = 0;
     ASSERT_TRUE(testdata::LoadBuiltMap(b.map).Start(32, x, y));  // beside its first exit
     EnterMap(b.map, x, y);
-    play().randomEncounterBattle = 0;
-    play().formationId = b.formation;
-    play().battleSetUpDone = 0;
-    play().fadeLevel = 255;
-    play().fadeInRequest = 1;
-    play().fadeOutRequest = 0;  // the exit under the player asked for a warp
-    play().currentScene = SceneId::Battle;
-    ASSERT_TRUE(driver.RunUntil([&] { return play().battleSetUpDone == 1 && play().fadeLevel == 0; }, 400));
-    driver.RunFrames(12);  // the command window opens
+    EnterBattle(b.formation);
+    if (HasFatalFailure()) return;
     const std::vector<uint8_t> frame =
         CaptureNextFrame(driver, "battle_" + std::to_string(b.map) + "_" + std::to_string(b.formation));
     EXPECT_EQ(play().battleSetUpDone, 1);
@@ -162,6 +94,28 @@ TEST_F(SampleScreens, AVillageDoorFillsItsDoorway) {
             dark += p[0] + p[1] + p[2] < 120;
         }
     EXPECT_LT(dark, 2 * kTile * kTile / 4) << "the doorway shows through the door";
+}
+
+// The player beside the village fountain, at the inn's counter, below a chest and by the
+// village's houses and the elder, for a look at what blocks and what looks solid.
+TEST_F(SampleScreens, FountainCounterChestAndHouses) {
+    StartWithFullParty();
+    EnterMap(901, 46, 43);  // below the fountain
+    CaptureNextFrame(driver, "field_fountain_below");
+    EnterMap(901, 44, 41);  // beside it
+    CaptureNextFrame(driver, "field_fountain_beside");
+    EnterMap(902, 10, 14);  // before the innkeeper
+    CaptureNextFrame(driver, "field_inn_counter");
+    int x = 0, y = 0;
+    ASSERT_TRUE(testdata::LoadBuiltMap(910).Start(36, x, y));
+    EnterMap(910, x, y + 1);  // below a chest, facing it
+    CaptureNextFrame(driver, "field_chest_below");
+    EnterMap(901, 30, 33);  // the inn and the item shop, each with its roof and sign
+    CaptureNextFrame(driver, "field_village_houses");
+    EnterMap(901, 66, 40);  // the market hall
+    CaptureNextFrame(driver, "field_village_market");
+    EnterMap(901, 40, 22);  // the elder, whose look the story gives him again at the end
+    CaptureNextFrame(driver, "field_elder");
 }
 
 }  // namespace

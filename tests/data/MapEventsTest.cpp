@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/BuiltData.h"
+#include "tools/databuilder/TileCatalog.h"
 
 namespace {
 
@@ -212,6 +213,19 @@ TEST_P(MapEvents, EveryEventCanBeReachedFromEveryArrival) {
             }
         }
     }
+}
+
+// Shopkeepers and the innkeeper talk across their counter from its front: no tile the
+// player can reach lies right behind a counter (above it), where facing the keeper fails.
+TEST_P(MapEvents, NobodyGetsBehindACounter) {
+    const int number = GetParam();
+    BuiltMap map = testdata::LoadBuiltMap(number);
+    Walker walker(map);
+    for (const Tile& arrival : Arrivals().at(number))
+        for (const Tile& t : walker.Reach(arrival))
+            for (int dx = 0; dx < 2; ++dx)
+                EXPECT_FALSE(t.y + 1 < map.height && map.Cell(0, t.x + dx, t.y + 1) == tiles::ground::kCounter)
+                    << "(" << t.x << ", " << t.y << ") from (" << arrival.x << ", " << arrival.y << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltMaps, MapEvents,

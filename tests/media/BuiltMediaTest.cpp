@@ -111,6 +111,61 @@ TEST_F(BuiltMedia, InvisibleLookStaysEmptyWhicheverLeaderIsLoaded) {
     }
 }
 
+// The stage puts shadows from screen line 180 (a wide foe at the top) down to the command
+// windows; the backdrop is drawn three times its size, so from texel line 60 on there is
+// ground under every fighter: none of the colours of the sky or the ceiling at its top.
+TEST_F(BuiltMedia, BackdropsHaveGroundUnderEveryFighter) {
+    constexpr int kTopShadowLine = 60, kLastShownLine = 240;
+    for (int backdrop = 0; backdrop < 4; ++backdrop) {
+        const std::string name = SlotName(280 + backdrop);
+        Indexed p;
+        ASSERT_TRUE(ReadIndexed(DataFile(name), p)) << name;
+        std::set<uint8_t> sky;
+        for (int x = 0; x < 432; ++x) sky.insert(p.At(x, 0));
+        int skyBelow = 0;
+        for (int y = kTopShadowLine; y < kLastShownLine; ++y)
+            for (int x = 0; x < 432; ++x) skyBelow += sky.count(p.At(x, y)) > 0;
+        EXPECT_EQ(skyBelow, 0) << name << ": backdrop " << backdrop;
+    }
+}
+
+// A monster drawn to the edge of its cell looks cut off (the boss stands at the top of the
+// screen): the border lines of every monster cell stay empty.
+TEST_F(BuiltMedia, MonsterPicturesStayInsideTheirCells) {
+    struct Cell {
+        int u, v, w, h;
+    };
+    std::vector<Cell> small;
+    const int corners[4][2] = {{0, 0}, {128, 0}, {0, 80}, {128, 160}};
+    for (int q = 0; q < 4; ++q)
+        for (const auto& corner : corners)
+            for (int frame = 0; frame < 2; ++frame)
+                small.push_back({(q % 2) * 256 + corner[0] + 64 * frame, (q / 2) * 256 + corner[1], 64, 80});
+    const std::vector<Cell> boss = {{0, 0, 128, 160}, {128, 0, 128, 160}};
+    for (int picture = 0; picture <= 6; ++picture) {
+        if (picture == 5) continue;  // the foe fighters: the member layout
+        const std::string name = SlotName(296 + picture);
+        Indexed p;
+        ASSERT_TRUE(ReadIndexed(DataFile(name), p)) << name;
+        for (const Cell& c : picture == 6 ? boss : small) {
+            const bool inside = BlankRect(p, c.u, c.v, c.w, 1) && BlankRect(p, c.u, c.v + c.h - 1, c.w, 1) &&
+                                BlankRect(p, c.u, c.v, 1, c.h) && BlankRect(p, c.u + c.w - 1, c.v, 1, c.h);
+            EXPECT_TRUE(inside) << name << ": the cell at (" << c.u << ", " << c.v << ")";
+        }
+    }
+}
+
+// The title's cursor bar lies 61 pixels into the chosen entry less its bob (0..16), 6 high:
+// lines 15..22 of the entry's 32-line cell. The words stay above it, so it underlines them.
+TEST_F(BuiltMedia, TitleEntriesStayAboveTheCursorBar) {
+    Indexed sheet;
+    ASSERT_TRUE(ReadIndexed(DataFile(SlotName(2)), sheet));
+    for (int entry = 0; entry < 2; ++entry) {
+        EXPECT_FALSE(BlankRect(sheet, 160, 32 * entry, 96, 15)) << "entry " << entry << ": no words";
+        EXPECT_TRUE(BlankRect(sheet, 160, 32 * entry + 15, 96, 17)) << "entry " << entry << ": words under the bar";
+    }
+}
+
 TEST_F(BuiltMedia, UiSheetHasOpaqueBorderAndFlashCells) {
     Indexed ui;
     ASSERT_TRUE(ReadIndexed(DataFile(ListEntry(graphics_, 120)), ui));

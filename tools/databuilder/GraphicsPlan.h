@@ -23,14 +23,14 @@ constexpr int kHero44 = 5;
 // Townspeople.
 constexpr int kMan = 6;
 constexpr int kWoman = 7;
-constexpr int kOldMan = 8;
+constexpr int kFarmer = 8;
 constexpr int kChild = 9;
 constexpr int kShopkeeper = 10;
 constexpr int kInnkeeper = 11;
 constexpr int kGuard = 12;
 constexpr int kPriest = 13;
 constexpr int kMerchant = 14;
-constexpr int kFarmer = 15;
+constexpr int kElder = 15;  // at the start and, set by the story, at the end
 constexpr int kSoldier = 16;
 constexpr int kSage = 17;
 constexpr int kCat = 18;
@@ -46,7 +46,7 @@ constexpr int kSign = 25;
 constexpr int kExitMarker = 26;  // transparent step-on marker
 
 // Graphics the field events write into objects as the story goes on; they need
-// sheets too. 15 (the farmer) is also one of them: the elder's look at the end.
+// sheets too. 15 (the elder) is also one of them: his look at the end, as at the start.
 constexpr int kEventGatekeeper = 86;  // the two guards of the home town
 constexpr int kEventPasserA = 64;     // people who step aside in the market town
 constexpr int kEventPasserB = 67;
@@ -56,8 +56,8 @@ constexpr int kEventShopkeeper = 128;  // the second counters of the market town
 // Every graphic number the sample data uses, for the sheet painter.
 constexpr int kAllUsed[] = {kHero40,       kInvisible,    kHero41,        kHero42,
                             kHero43,       kHero44,       kMan,           kWoman,
-                            kOldMan,       kChild,        kShopkeeper,    kInnkeeper,
-                            kGuard,        kPriest,       kMerchant,      kFarmer,
+                            kFarmer,       kChild,        kShopkeeper,    kInnkeeper,
+                            kGuard,        kPriest,       kMerchant,      kElder,
                             kSoldier,      kSage,         kCat,           kDog,
                             kChestClosed,  kChestOpen,    kDoorClosed,    kDoorOpen,
                             kBossMonster,  kSign,         kExitMarker,    kEventGatekeeper,

@@ -29,6 +29,8 @@ constexpr uint16_t kBrickWall = Cell(2, 3);
 constexpr uint16_t kCounter = Cell(2, 4);
 constexpr uint16_t kRoofRed = Cell(3, 0);
 constexpr uint16_t kRoofBlue = Cell(3, 1);
+constexpr uint16_t kRoofGreen = Cell(3, 5);
+constexpr uint16_t kRoofBrown = Cell(3, 6);
 constexpr uint16_t kRoofEdge = Cell(3, 2);
 constexpr uint16_t kDoorway = Cell(3, 3);
 constexpr uint16_t kWindowWall = Cell(3, 4);
@@ -43,7 +45,11 @@ constexpr uint16_t kWater = Cell(0, 4);  // value 0 would be no tile: columns 0.
 constexpr uint16_t kWaterShore = Cell(0, 8);
 constexpr uint16_t kLava = Cell(1, 0);
 constexpr uint16_t kTorch = Cell(8, 0);
+// A fountain two tiles wide and two high, one tile for each quarter.
 constexpr uint16_t kFountain = Cell(8, 4);
+constexpr uint16_t kFountainTopRight = Cell(8, 8);
+constexpr uint16_t kFountainBottomLeft = Cell(8, 12);
+constexpr uint16_t kFountainBottomRight = Cell(9, 0);
 }  // namespace animated
 
 // Sheet 2 (slot 162): things on the ground, opaque, planes 3 and 7 (transparent around).
@@ -61,6 +67,10 @@ constexpr uint16_t kFence = Cell(1, 1);
 constexpr uint16_t kWell = Cell(1, 2);
 constexpr uint16_t kCrate = Cell(1, 3);
 constexpr uint16_t kStalagmite = Cell(1, 4);
+// Shop signs hung on a wall: the inn, arms and armour, tools and remedies.
+constexpr uint16_t kSignInn = Cell(1, 5);
+constexpr uint16_t kSignArms = Cell(1, 6);
+constexpr uint16_t kSignTools = Cell(1, 7);
 }  // namespace props
 
 // Sheet 3 (slot 163): half-transparent ground overlays, planes 2, 6, 8 and 9.
@@ -75,6 +85,10 @@ namespace upper {
 constexpr uint16_t kTreeTop = Cell(0, 3);  // not (0, 0): value 0 is no tile
 constexpr uint16_t kRoofOverhang = Cell(0, 1);
 constexpr uint16_t kArchTop = Cell(0, 2);
+// Each roof colour has its own overhang.
+constexpr uint16_t kRoofOverhangBlue = Cell(0, 4);
+constexpr uint16_t kRoofOverhangGreen = Cell(0, 5);
+constexpr uint16_t kRoofOverhangBrown = Cell(0, 6);
 }  // namespace upper
 
 // Sheets 5..7 (slots 165..167) are drawn over the objects too (planes 11..16); the

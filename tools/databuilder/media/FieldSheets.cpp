@@ -13,6 +13,14 @@ namespace {
 // across both, feet near the bottom.
 constexpr float kCentreX = 16.0f;
 constexpr float kFeetY = 78.0f;
+// People stand about one and a half tiles tall: a chest, a fountain or a counter on the
+// row above someone still shows above his head.
+constexpr float kPeopleScale = 0.8f;
+
+void DrawPerson(Canvas& c, float cx, float fy, Facing facing, int step, Look look) {
+    look.size *= kPeopleScale;
+    DrawFieldFigure(c, cx, fy, facing, step, look);
+}
 
 constexpr int kWalkFrames[] = {0, 2, 4, 6, 8};
 
@@ -59,23 +67,26 @@ void DrawAnimal(Canvas& c, float cx, float fy, Facing facing, int step, bool dog
     }
 }
 
-// A chest two tiles wide; open, its lid stands up behind a filled box.
+// A chest across most of its two tiles, tall enough that its lid shows above the head of
+// someone standing before it; open, its lid stands up behind a filled box.
 void DrawChest(Canvas& c, float cx, float fy, bool open) {
     Rgb wood{150, 90, 40}, band{230, 190, 60};
-    const int left = static_cast<int>(cx - 11), bottom = static_cast<int>(fy);
-    c.Fill(left, bottom - 11, 22, 11, wood);
-    c.Fill(left, bottom - 11, 22, 1, Shade(wood, 0.7f));
+    const int left = static_cast<int>(cx - 14), bottom = static_cast<int>(fy), w = 28;
+    c.Fill(left, bottom - 14, w, 14, wood);
+    c.Fill(left, bottom - 14, w, 1, Shade(wood, 0.7f));
     if (open) {
-        c.Fill(left, bottom - 21, 22, 8, Shade(wood, 1.15f));        // the raised lid
-        c.Fill(left + 1, bottom - 20, 20, 1, Shade(wood, 0.8f));
-        c.Fill(left + 1, bottom - 13, 20, 4, {40, 25, 15});          // the dark inside
-        c.Fill(left + 6, bottom - 12, 10, 2, {250, 230, 100});       // what is left of the gleam
+        c.Fill(left, bottom - 26, w, 10, Shade(wood, 1.15f));        // the raised lid
+        c.Fill(left + 1, bottom - 25, w - 2, 1, Shade(wood, 0.8f));
+        c.Fill(left + 1, bottom - 16, w - 2, 4, {40, 25, 15});          // the dark inside
+        c.Fill(left + 8, bottom - 15, w - 16, 2, {250, 230, 100});       // what is left of the gleam
     } else {
-        c.Fill(left, bottom - 16, 22, 6, Shade(wood, 1.15f));
-        c.Fill(left, bottom - 16, 22, 1, Shade(wood, 1.3f));
-        c.Fill(static_cast<int>(cx - 1), bottom - 12, 3, 4, band);   // the lock
+        c.Fill(left, bottom - 23, w, 10, Shade(wood, 1.15f));
+        c.Fill(left, bottom - 23, w, 1, Shade(wood, 1.3f));
+        c.Fill(static_cast<int>(cx - 1), bottom - 15, 3, 5, band);   // the lock
     }
-    c.Fill(left, bottom - 6, 22, 1, band);
+    c.Fill(left, bottom - 7, w, 1, band);
+    c.Fill(left + 3, bottom - 23, 2, 23, Shade(band, 0.8f));  // iron bands at the ends
+    c.Fill(left + w - 5, bottom - 23, 2, 23, Shade(band, 0.8f));
 }
 
 // A door filling a two-tile doorway.
@@ -136,12 +147,12 @@ void DrawGraphic(Canvas& c, int graphic, int ox, int oy, int facingCode, int wal
         case graphics::kDoorOpen: DrawDoor(c, cx, fy + 2, true); break;
         case graphics::kSign: DrawSign(c, cx, fy); break;
         case graphics::kBossMonster: DrawFieldBoss(c, cx, fy, facing, step); break;
-        case graphics::kHero40: DrawFieldFigure(c, cx, fy, facing, step, HeroLook(40)); break;
-        case graphics::kHero41: DrawFieldFigure(c, cx, fy, facing, step, HeroLook(41)); break;
-        case graphics::kHero42: DrawFieldFigure(c, cx, fy, facing, step, HeroLook(42)); break;
-        case graphics::kHero43: DrawFieldFigure(c, cx, fy, facing, step, HeroLook(43)); break;
-        case graphics::kHero44: DrawFieldFigure(c, cx, fy, facing, step, HeroLook(44)); break;
-        default: DrawFieldFigure(c, cx, fy, facing, step, FieldLook(graphic)); break;
+        case graphics::kHero40: DrawPerson(c, cx, fy, facing, step, HeroLook(40)); break;
+        case graphics::kHero41: DrawPerson(c, cx, fy, facing, step, HeroLook(41)); break;
+        case graphics::kHero42: DrawPerson(c, cx, fy, facing, step, HeroLook(42)); break;
+        case graphics::kHero43: DrawPerson(c, cx, fy, facing, step, HeroLook(43)); break;
+        case graphics::kHero44: DrawPerson(c, cx, fy, facing, step, HeroLook(44)); break;
+        default: DrawPerson(c, cx, fy, facing, step, FieldLook(graphic)); break;
     }
 }
 

@@ -101,14 +101,14 @@ Look FieldLook(int graphic) {
     switch (graphic) {
         case 6: case 74: return {kSkin, {110, 70, 40}, {90, 140, 90}, {90, 80, 70}, {60, 40, 30}, {200, 180, 120}, Hair::Short, false, false, 1.0f};
         case 7: return {kSkin, {180, 100, 50}, {220, 120, 140}, {160, 70, 90}, {90, 50, 40}, {250, 250, 250}, Hair::Long, true, false, 1.0f};
-        case 8: return {kSkin, {220, 220, 220}, {130, 110, 90}, {90, 80, 70}, {60, 50, 40}, {200, 200, 200}, Hair::Bald, true, true, 0.95f};
+        case 8:  return {kSkin, {200, 170, 90}, {150, 120, 70}, {80, 100, 140}, {80, 60, 30}, {230, 210, 120}, Hair::Hat, false, false, 1.0f};  // the farmer
         case 9: return {kSkin, {200, 140, 60}, {240, 200, 70}, {70, 90, 160}, {120, 60, 30}, {250, 250, 250}, Hair::Short, false, false, 0.78f};
         case 10: case 128: return {kSkin, {90, 60, 30}, {230, 230, 220}, {110, 80, 50}, {70, 50, 30}, {200, 120, 40}, Hair::Short, true, false, 1.0f};
         case 11: return {kSkin, {160, 60, 40}, {200, 160, 90}, {150, 100, 60}, {70, 50, 30}, {255, 255, 255}, Hair::Long, true, false, 1.0f};
         case 12: case 86: return {kSkin, {170, 170, 190}, {70, 90, 160}, {60, 60, 80}, {50, 50, 60}, {220, 220, 230}, Hair::Helmet, false, false, 1.05f};
         case 13: return {kSkin, {240, 240, 240}, {250, 250, 250}, {220, 220, 235}, {150, 130, 90}, {230, 190, 60}, Hair::Hood, true, false, 1.0f};
         case 14: return {kSkin, {60, 40, 30}, {200, 120, 40}, {120, 70, 40}, {70, 40, 20}, {250, 220, 90}, Hair::Hat, false, true, 1.0f};
-        case 15: return {kSkin, {200, 170, 90}, {150, 120, 70}, {80, 100, 140}, {80, 60, 30}, {230, 210, 120}, Hair::Hat, false, false, 1.0f};
+        case 15: return {kSkin, {220, 220, 220}, {130, 110, 90}, {90, 80, 70}, {60, 50, 40}, {200, 200, 200}, Hair::Bald, true, true, 0.95f};  // the elder
         case 16: return {kSkin, {120, 120, 130}, {120, 60, 50}, {70, 60, 60}, {50, 40, 40}, {190, 190, 200}, Hair::Helmet, false, false, 1.05f};
         case 17: return {kSkin, {250, 250, 250}, {60, 60, 150}, {40, 40, 110}, {50, 40, 60}, {230, 200, 70}, Hair::Hat, true, true, 1.0f};
         case 64: return {kSkin, {60, 40, 20}, {180, 90, 60}, {80, 70, 60}, {60, 40, 30}, {200, 180, 120}, Hair::Short, false, false, 1.0f};
@@ -186,6 +186,40 @@ void DrawFieldFigure(Canvas& c, float cx, float fy, Facing facing, int step, con
     }
 }
 
+namespace {
+
+struct Frame {
+    float hipX, hipY, shoulderX, shoulderY;
+};
+
+Frame BodyFrame(float cx, float fy, const Pose& pose, const Look& look) {
+    const float s = look.size;
+    const float legH = 17 * s * (1 - 0.45f * pose.crouch), torso = 19 * s;
+    const float hipX = cx + 2, hipY = fy - legH - pose.lift;
+    const float leanRad = pose.lean * kPi / 180.0f;
+    return {hipX, hipY, hipX - std::sin(leanRad) * torso, hipY - std::cos(leanRad) * torso};
+}
+
+// An arm from its shoulder, by its angle or to the point its hand holds.
+void Arm(Canvas& c, float x, float y, float degrees, bool held, float hx, float hy, float s, Rgb sleeve,
+         Rgb skin) {
+    if (!held) Toward(x, y, degrees, 15 * s, hx, hy);
+    c.Line(x, y, hx, hy, 4.5f * s, sleeve);
+    c.Disc(hx, hy, 2.5f * s, skin);
+}
+
+}  // namespace
+
+void FrontShoulder(float cx, float fy, const Pose& pose, const Look& look, float& x, float& y) {
+    const Frame f = BodyFrame(cx, fy, pose, look);
+    x = f.shoulderX - 1, y = f.shoulderY + 3;
+}
+
+void BackShoulder(float cx, float fy, const Pose& pose, const Look& look, float& x, float& y) {
+    const Frame f = BodyFrame(cx, fy, pose, look);
+    x = f.shoulderX + 2, y = f.shoulderY + 3;
+}
+
 void DrawBattleFigure(Canvas& c, float cx, float fy, const Pose& pose, const Look& look) {
     const float s = look.size;
     if (pose.lying) {
@@ -201,18 +235,15 @@ void DrawBattleFigure(Canvas& c, float cx, float fy, const Pose& pose, const Loo
         c.Line(cx - 24 * s, y, cx - 20 * s, y, 1.0f, kEye);
         return;
     }
-    const float legH = 17 * s * (1 - 0.45f * pose.crouch), torso = 19 * s;
-    const float hipX = cx + 2, hipY = fy - legH - pose.lift;
+    const Frame f = BodyFrame(cx, fy, pose, look);
+    const float hipX = f.hipX, hipY = f.hipY, shoulderX = f.shoulderX, shoulderY = f.shoulderY;
     const float leanRad = pose.lean * kPi / 180.0f;
-    const float shoulderX = hipX - std::sin(leanRad) * torso, shoulderY = hipY - std::cos(leanRad) * torso;
     const float headR = 9 * s;
     const float headX = shoulderX - std::sin(leanRad) * (headR + 1), headY = shoulderY - std::cos(leanRad) * (headR + 1) - 1;
 
     // Back arm, behind the body.
-    float hx, hy;
-    Toward(shoulderX + 2, shoulderY + 3, pose.backArm, 15 * s, hx, hy);
-    c.Line(shoulderX + 2, shoulderY + 3, hx, hy, 4.5f * s, Shade(look.top, 0.7f));
-    c.Disc(hx, hy, 2.5f * s, Shade(look.skin, 0.85f));
+    Arm(c, shoulderX + 2, shoulderY + 3, pose.backArm, pose.backHeld, pose.backX, pose.backY, s,
+        Shade(look.top, 0.7f), Shade(look.skin, 0.85f));
     // Legs.
     float kneeBend = pose.crouch * 8;
     for (int k = -1; k <= 1; k += 2) {
@@ -244,9 +275,8 @@ void DrawBattleFigure(Canvas& c, float cx, float fy, const Pose& pose, const Loo
         c.Fill(static_cast<int>(headX - headR * 0.55f), static_cast<int>(headY - 1), 2, 3, kEye);
     if (look.beard) c.Ellipse(headX - headR * 0.4f, headY + headR * 0.7f, headR * 0.6f, headR * 0.35f, look.hair);
     // Front arm.
-    Toward(shoulderX - 1, shoulderY + 3, pose.frontArm, 15 * s, hx, hy);
-    c.Line(shoulderX - 1, shoulderY + 3, hx, hy, 4.5f * s, Shade(look.top, 0.9f));
-    c.Disc(hx, hy, 2.5f * s, look.skin);
+    Arm(c, shoulderX - 1, shoulderY + 3, pose.frontArm, pose.frontHeld, pose.frontX, pose.frontY, s,
+        Shade(look.top, 0.9f), look.skin);
 }
 
 void DrawFace(Canvas& c, int x, int y, const Look& look) {

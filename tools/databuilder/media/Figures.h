@@ -37,9 +37,16 @@ struct Pose {
     bool lying = false;    // knocked out, on the ground
     bool eyesClosed = false;
     float lift = 0;        // jump height in pixels
+    // Hands that hold something: the arm reaches the point (picture coordinates) instead of
+    // following its angle.
+    bool frontHeld = false, backHeld = false;
+    float frontX = 0, frontY = 0, backX = 0, backY = 0;
 };
 
 void DrawBattleFigure(Canvas& c, float cx, float feetY, const Pose& pose, const Look& look);
+// Where the front and the back arm of that figure start.
+void FrontShoulder(float cx, float feetY, const Pose& pose, const Look& look, float& x, float& y);
+void BackShoulder(float cx, float feetY, const Pose& pose, const Look& look, float& x, float& y);
 
 // A face portrait for the save list, in a 32x80 cell at (x, y).
 void DrawFace(Canvas& c, int x, int y, const Look& look);

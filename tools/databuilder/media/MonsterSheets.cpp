@@ -79,6 +79,37 @@ void Beast(Canvas& c, float cx, float fy, Rgb fur, bool alt, bool tail, bool hor
     }
 }
 
+// A giant rat: a long low body, a pointed snout with whiskers, round ears and a bare tail.
+void Rat(Canvas& c, float cx, float fy, Rgb fur, bool alt) {
+    const Rgb skin{230, 160, 170};
+    const float run = alt ? 4 : 0, k = 1.2f;  // k: a rat the size of a dog, inside its cell
+    auto at = [&](float dx, float dy, float& x, float& y) { x = cx + k * dx, y = fy + k * dy; };
+    float x0, y0, x1, y1, x2, y2;
+    at(-16, -8, x0, y0), at(-22, -3, x1, y1), at(-23, -12 - run, x2, y2);  // the tail, curling up
+    c.Line(x0, y0, x1, y1, 2.0f, skin);
+    c.Line(x1, y1, x2, y2, 1.7f, skin);
+    for (int leg = 0; leg < 2; ++leg) {
+        at(-9 + 16 * leg, -6, x0, y0), at(-11 + 16 * leg + (leg ? run : -run), -0.8f, x1, y1);
+        c.Line(x0, y0, x1, y1, 3.2f, Shade(fur, 0.75f));
+    }
+    at(-2, -9, x0, y0);
+    c.Ellipse(x0, y0, 16 * k, 7 * k, fur);
+    at(-4, -6, x0, y0);
+    c.Ellipse(x0, y0, 11 * k, 3 * k, Shade(fur, 1.2f));  // the pale belly
+    at(10, -14, x0, y0), at(10, -4, x1, y1), at(22, -7 - run / 2, x2, y2);
+    c.Triangle(x0, y0, x1, y1, x2, y2, fur);  // the snout
+    c.Disc(x2, y2, 2.0f, skin);
+    at(9, -16, x0, y0);
+    c.Disc(x0, y0, 4 * k, Shade(fur, 0.85f));  // round ears
+    c.Disc(x0, y0, 2 * k, skin);
+    at(15, -11, x0, y0);
+    c.Disc(x0, y0, 1.6f, {20, 10, 20});
+    for (int side = -1; side <= 1; side += 2) {
+        at(19, -7, x0, y0), at(24, -7 + 3 * side, x1, y1);
+        c.Line(x0, y0, x1, y1, 0.8f, {230, 230, 230});
+    }
+}
+
 void Snake(Canvas& c, float cx, float fy, Rgb body, bool alt) {
     c.Ellipse(cx - 6, fy - 6, 16, 6, body);
     c.Ellipse(cx - 2, fy - 14, 12, 5, Shade(body, 0.85f));
@@ -91,7 +122,7 @@ void Snake(Canvas& c, float cx, float fy, Rgb body, bool alt) {
 
 void Spider(Canvas& c, float cx, float fy, Rgb body, bool alt) {
     for (int k = 0; k < 4; ++k) {
-        float spread = 8 + k * 5 + (alt && k % 2 ? 3 : 0);
+        float spread = 6 + k * 4 + (alt && k % 2 ? 2 : 0);  // the legs keep inside the cell
         c.Line(cx - 2, fy - 16, cx - spread - 6, fy - 24 + k, 2.0f, Shade(body, 0.7f));
         c.Line(cx - spread - 6, fy - 24 + k, cx - spread - 8, fy - 1, 2.0f, Shade(body, 0.7f));
         c.Line(cx + 2, fy - 16, cx + spread + 6, fy - 24 + k, 2.0f, Shade(body, 0.7f));
@@ -174,7 +205,7 @@ void DrawMonster(Canvas& c, int x, int y, int index, bool alt, float hueShift) {
         case 0: Blob(c, cx, fy, tone({80, 200, 90}), alt); break;                      // slime
         case 1: Flyer(c, cx, fy, tone({90, 60, 110}), alt, true); break;               // giant bat
         case 2: Humanoid(c, x, y, goblin, alt, false); break;                          // goblin
-        case 3: Beast(c, cx, fy, tone({140, 140, 150}), alt, true, false); break;      // giant rat
+        case 3: Rat(c, cx, fy, tone({140, 135, 145}), alt); break;                      // giant rat
         case 4: Spider(c, cx, fy, tone({70, 60, 80}), alt); break;                     // giant spider
         case 5: Beetle(c, cx, fy, tone({120, 110, 100}), alt); break;                  // rock beetle
         case 6: Humanoid(c, x, y, orc, alt, false); break;                             // orc soldier
@@ -198,21 +229,22 @@ void DrawBoss(Canvas& c, int x, int y, bool alt) {
     Rgb scale{100, 40, 130}, belly{210, 160, 100};
     float cx = x + 64, fy = y + 154;
     float wing = alt ? 10 : 0;
-    c.Triangle(cx - 10, fy - 100, cx - 60, fy - 150 + wing, cx - 50, fy - 70, Shade(scale, 0.7f));
-    c.Triangle(cx - 10, fy - 100, cx - 30, fy - 158 + wing, cx - 60, fy - 150 + wing, Shade(scale, 0.6f));
-    c.Line(cx - 30, fy - 40, cx - 62, fy - 20 + wing / 2, 10, scale);  // tail
+    // The wing's tips stay a few texels below the top of the cell, which is the top of the screen.
+    c.Triangle(cx - 10, fy - 100, cx - 60, fy - 138 + wing, cx - 50, fy - 70, Shade(scale, 0.7f));
+    c.Triangle(cx - 10, fy - 100, cx - 30, fy - 146 + wing, cx - 60, fy - 138 + wing, Shade(scale, 0.6f));
+    c.Line(cx - 30, fy - 40, cx - 54, fy - 20 + wing / 2, 10, scale);  // tail
     c.Ellipse(cx - 6, fy - 52, 34, 40, scale);
     c.Ellipse(cx + 2, fy - 46, 18, 30, belly);
     c.Line(cx - 24, fy - 20, cx - 28, fy - 2, 10, Shade(scale, 0.8f));
     c.Line(cx + 14, fy - 20, cx + 18, fy - 2, 10, Shade(scale, 0.8f));
-    c.Line(cx + 10, fy - 84, cx + 30, fy - 110, 14, scale);  // neck
-    c.Ellipse(cx + 40, fy - 116, 18, 13, scale);
-    c.Triangle(cx + 50, fy - 118, cx + 50, fy - 104, cx + 66, fy - 110 + (alt ? 4 : 0), scale);
-    c.Triangle(cx + 30, fy - 124, cx + 36, fy - 126, cx + 26, fy - 146, {240, 230, 200});
-    c.Triangle(cx + 40, fy - 126, cx + 46, fy - 126, cx + 42, fy - 148, {240, 230, 200});
-    c.Disc(cx + 46, fy - 120, 3, {255, 220, 40});
+    c.Line(cx + 10, fy - 84, cx + 22, fy - 110, 14, scale);  // neck
+    c.Ellipse(cx + 32, fy - 116, 18, 13, scale);
+    c.Triangle(cx + 42, fy - 118, cx + 42, fy - 104, cx + 58, fy - 110 + (alt ? 4 : 0), scale);
+    c.Triangle(cx + 22, fy - 124, cx + 28, fy - 126, cx + 18, fy - 146, {240, 230, 200});
+    c.Triangle(cx + 32, fy - 126, cx + 38, fy - 126, cx + 34, fy - 148, {240, 230, 200});
+    c.Disc(cx + 38, fy - 120, 3, {255, 220, 40});
     c.Line(cx + 24, fy - 60, cx + 44, fy - 66 + (alt ? -8 : 0), 6, Shade(scale, 0.9f));  // arm
-    if (alt) c.Ellipse(cx + 62, fy - 104, 6, 4, {255, 140, 30});  // a puff of fire
+    if (alt) c.Ellipse(cx + 52, fy - 104, 5, 4, {255, 140, 30});  // a puff of fire
 }
 
 void PaintGroup(Canvas& c, int group) {

@@ -1,5 +1,6 @@
 // Map tile sheets: 16x16 cells at (16 x column, 16 x row), as the tile catalogue names them.
 #include <cmath>
+#include <utility>
 
 #include "tools/databuilder/TileCatalog.h"
 #include "tools/databuilder/media/Noise.h"
@@ -60,6 +61,11 @@ void Planks(Canvas& c, Cell k, Rgb wood, bool vertical) {
     }
 }
 
+// Every house its own roof: the inn red, the market hall blue, the item shop green, the
+// elder's house thatched.
+constexpr Rgb kRoofRedTile{190, 60, 50}, kRoofBlueTile{60, 90, 170}, kRoofGreenTile{60, 140, 80},
+    kRoofBrownTile{170, 130, 70};
+
 void Roof(Canvas& c, Cell k, Rgb tile) {
     c.Fill(k.x, k.y, 16, 16, tile);
     for (int r = 0; r < 4; ++r) {
@@ -101,14 +107,23 @@ void Torch(Canvas& c, Cell k, int frame) {
     c.Ellipse(k.x + 8, k.y + 7, 1.5f, 2.5f, {255, 240, 120});
 }
 
-void Fountain(Canvas& c, Cell k, int frame) {
-    c.Fill(k.x, k.y, 16, 16, {150, 150, 160});
-    c.Ellipse(k.x + 8, k.y + 9, 7, 6, {60, 120, 210});
-    c.Fill(k.x + 7, k.y + 3, 2, 7, {170, 170, 180});
-    for (int i = 0; i < 3; ++i) {
-        int y = (frame + i) % 4;
-        c.Fill(k.x + 4 + i * 3, k.y + 2 + y, 1, 2, {220, 240, 255});
+// The fountain, two tiles by two: a round stone basin whose front wall stands on the
+// lower tiles, a column and a bowl in the middle, water falling from the bowl.
+void Fountain(Canvas& c, Cell k, int frame, int quarterX, int quarterY) {
+    Canvas f(32, 32);
+    f.Fill(0, 0, 32, 32, {150, 150, 160});
+    f.Ellipse(16, 19, 15, 11, {105, 105, 115});  // the front wall
+    f.Ellipse(16, 15, 15, 10, {190, 190, 200});  // the rim
+    f.Ellipse(16, 15, 12, 7.5f, {60, 120, 210});
+    f.Ellipse(13, 13, 4, 1.5f, {120, 180, 240});
+    f.Fill(14, 5, 4, 11, {175, 175, 185});
+    f.Ellipse(16, 6, 6, 2.5f, {200, 200, 210});
+    for (int i = 0; i < 4; ++i) {
+        int drop = (frame + i) % 4;
+        f.Fill(10 + i * 4, 6 + 2 * drop, 1, 2, {220, 240, 255});
     }
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) c.Plot(k.x + x, k.y + y, f.Colour(f.Get(16 * quarterX + x, 16 * quarterY + y)));
 }
 
 void PaintGround(Canvas& c) {
@@ -147,12 +162,19 @@ void PaintGround(Canvas& c) {
     Cell cave = At(kCaveWall);
     c.Fill(cave.x, cave.y + 13, 16, 3, {55, 45, 40});
     Bricks(c, At(kBrickWall), {170, 80, 60}, {120, 110, 100}, 4);
+    // A counter reads as a solid block: its top, then its panelled front in shade.
     Cell counter = At(kCounter);
-    Planks(c, counter, {150, 100, 55}, false);
-    c.Fill(counter.x, counter.y, 16, 5, {200, 150, 90});
-    c.Fill(counter.x, counter.y + 5, 16, 1, {90, 55, 30});
-    Roof(c, At(kRoofRed), {190, 60, 50});
-    Roof(c, At(kRoofBlue), {60, 90, 170});
+    c.Fill(counter.x, counter.y, 16, 7, {205, 155, 95});
+    c.Fill(counter.x, counter.y, 16, 1, {235, 190, 130});
+    c.Fill(counter.x, counter.y + 7, 16, 1, {90, 55, 30});
+    c.Fill(counter.x, counter.y + 8, 16, 7, {120, 75, 40});
+    c.Fill(counter.x + 1, counter.y + 9, 6, 5, {140, 90, 50});
+    c.Fill(counter.x + 9, counter.y + 9, 6, 5, {140, 90, 50});
+    c.Fill(counter.x, counter.y + 15, 16, 1, {60, 35, 20});
+    Roof(c, At(kRoofRed), kRoofRedTile);
+    Roof(c, At(kRoofBlue), kRoofBlueTile);
+    Roof(c, At(kRoofGreen), kRoofGreenTile);
+    Roof(c, At(kRoofBrown), kRoofBrownTile);
     Cell edge = At(kRoofEdge);
     Roof(c, edge, {190, 60, 50});
     c.Fill(edge.x, edge.y + 12, 16, 4, {110, 40, 35});
@@ -172,22 +194,31 @@ void PaintGround(Canvas& c) {
 void PaintAnimated(Canvas& c) {
     using namespace tiles::animated;
     for (int f = 0; f < 4; ++f) {
-        Cell w = At(kWater), s = At(kWaterShore), l = At(kLava), t = At(kTorch), o = At(kFountain);
+        Cell w = At(kWater), s = At(kWaterShore), l = At(kLava), t = At(kTorch);
         Water(c, {w.x + 16 * f, w.y}, f, false);
         Water(c, {s.x + 16 * f, s.y}, f, true);
         Lava(c, {l.x + 16 * f, l.y}, f);
         Torch(c, {t.x + 16 * f, t.y}, f);
-        Fountain(c, {o.x + 16 * f, o.y}, f);
+        const uint16_t quarters[4] = {kFountain, kFountainTopRight, kFountainBottomLeft, kFountainBottomRight};
+        for (int q = 0; q < 4; ++q) {
+            Cell o = At(quarters[q]);
+            Fountain(c, {o.x + 16 * f, o.y}, f, q % 2, q / 2);
+        }
     }
 }
 
 void PaintProps(Canvas& c) {
     using namespace tiles::props;
     Rgb ink{30, 25, 25};
+    // A tree stands on its tile from side to side: the canopy's lower half over a thick
+    // trunk whose roots spread to the tile's edges (the top of the canopy is drawn over the
+    // figures, on the tile above).
     Cell k = At(kTreeTrunk);
-    c.Fill(k.x + 5, k.y, 6, 16, {120, 80, 40});
-    c.Fill(k.x + 6, k.y, 1, 16, {150, 105, 60});
-    c.Ellipse(k.x + 8, k.y + 15, 6, 2, {100, 65, 35});
+    c.Triangle(k.x + 1, k.y + 16, k.x + 15, k.y + 16, k.x + 8, k.y + 9, {100, 65, 35});
+    c.Fill(k.x + 5, k.y + 4, 6, 12, {120, 80, 40});
+    c.Fill(k.x + 6, k.y + 4, 1, 12, {150, 105, 60});
+    c.Ellipse(k.x + 8, k.y, 8, 7, {40, 120, 50});
+    c.Ellipse(k.x + 10, k.y + 2, 3, 2.5f, {30, 95, 40});
     k = At(kBush);
     c.Ellipse(k.x + 8, k.y + 9, 7, 6, {50, 130, 50});
     c.Ellipse(k.x + 6, k.y + 7, 3, 2, {90, 170, 80});
@@ -199,6 +230,27 @@ void PaintProps(Canvas& c) {
     c.Fill(k.x + 2, k.y + 2, 12, 7, {190, 140, 80});
     c.Fill(k.x + 4, k.y + 4, 8, 1, {90, 60, 30});
     c.Fill(k.x + 4, k.y + 6, 6, 1, {90, 60, 30});
+    const uint16_t signs[3] = {kSignInn, kSignArms, kSignTools};
+    for (int n = 0; n < 3; ++n) {
+        k = At(signs[n]);
+        c.Fill(k.x + 3, k.y + 1, 1, 3, {60, 60, 60});  // the hooks
+        c.Fill(k.x + 12, k.y + 1, 1, 3, {60, 60, 60});
+        c.Fill(k.x + 1, k.y + 4, 14, 10, {200, 150, 90});
+        c.Frame(k.x + 1, k.y + 4, 14, 10, {110, 70, 40});
+        if (n == 0) {  // a bed
+            c.Fill(k.x + 4, k.y + 9, 8, 2, {80, 120, 200});
+            c.Fill(k.x + 4, k.y + 8, 3, 1, {250, 250, 250});
+            c.Fill(k.x + 3, k.y + 7, 1, 5, {110, 70, 40});
+            c.Fill(k.x + 12, k.y + 9, 1, 3, {110, 70, 40});
+        } else if (n == 1) {  // a sword over a shield
+            c.Fill(k.x + 9, k.y + 6, 4, 5, {70, 90, 170});
+            c.Line(k.x + 4, k.y + 12, k.x + 10, k.y + 6, 1.0f, {220, 220, 235});
+            c.Fill(k.x + 4, k.y + 10, 3, 1, {230, 190, 60});
+        } else {  // a flask of remedy
+            c.Disc(k.x + 8, k.y + 10, 2.5f, {90, 200, 110});
+            c.Fill(k.x + 7, k.y + 6, 2, 2, {200, 200, 210});
+        }
+    }
     k = At(kPot);
     c.Ellipse(k.x + 8, k.y + 10, 5, 5, {180, 110, 70});
     c.Fill(k.x + 5, k.y + 3, 6, 3, {160, 95, 60});
@@ -259,9 +311,15 @@ void PaintUpper(Canvas& c) {
     c.Ellipse(k.x + 6, k.y + 6, 4, 3.5f, {70, 160, 70});
     c.Ellipse(k.x + 10, k.y + 11, 3, 2.5f, {30, 95, 40});
     c.Outline(k.x, k.y, 16, 16, {20, 50, 25});
-    k = At(kRoofOverhang);
-    Roof(c, k, {190, 60, 50});
-    c.Fill(k.x, k.y + 13, 16, 3, {110, 40, 35});
+    const std::pair<uint16_t, Rgb> overhangs[] = {{kRoofOverhang, kRoofRedTile},
+                                                  {kRoofOverhangBlue, kRoofBlueTile},
+                                                  {kRoofOverhangGreen, kRoofGreenTile},
+                                                  {kRoofOverhangBrown, kRoofBrownTile}};
+    for (const auto& [cell, tile] : overhangs) {
+        k = At(cell);
+        Roof(c, k, tile);
+        c.Fill(k.x, k.y + 13, 16, 3, Shade(tile, 0.58f));
+    }
     k = At(kArchTop);
     c.Fill(k.x, k.y, 16, 6, {140, 140, 150});
     c.Fill(k.x, k.y + 6, 3, 10, {140, 140, 150});

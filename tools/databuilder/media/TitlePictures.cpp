@@ -58,9 +58,11 @@ void PaintTitleSheet(Canvas& c, TextPainter& text) {
     c.Fill(16, 34, 3, 12, {230, 190, 60});
     c.Fill(4, 39, 12, 3, {120, 70, 40});
     text.DrawCentred(c, 0, 160, 2, "TAVIN", 34, {250, 210, 70}, true, {90, 30, 10});
-    // Menu entries (160, 0, 96, 32) and (160, 32, 96, 32).
-    text.DrawCentred(c, 160, 96, 6, "はじめから", 19, {255, 255, 255}, true, {20, 30, 90});
-    text.DrawCentred(c, 160, 96, 38, "つづきから", 19, {255, 255, 255}, true, {20, 30, 90});
+    // Menu entries (160, 0, 96, 32) and (160, 32, 96, 32). The title's cursor bar crosses
+    // the chosen entry's cell between its lines 15 and 22 as the entry bobs: the words keep
+    // above line 15, so that the bar underlines them.
+    text.DrawCentred(c, 160, 96, 0, "はじめから", 15, {255, 255, 255}, true, {20, 30, 90});
+    text.DrawCentred(c, 160, 96, 32, "つづきから", 15, {255, 255, 255}, true, {20, 30, 90});
     // Loading caption (256, 0, 256, 44).
     text.DrawCentred(c, 256, 256, 8, "よみこみちゅう…", 26, {255, 255, 255}, true, {10, 10, 30});
     // Loading backdrop (0, 256, 512, 256): a dark field with a faint horizon.

@@ -8,6 +8,7 @@
 
 #include "tools/databuilder/media/Figures.h"
 #include "tools/databuilder/media/Pictures.h"
+#include "tools/databuilder/media/WeaponHands.h"
 
 namespace media {
 
@@ -25,66 +26,84 @@ Rgb Metal(int k) {
     return kMetals[k % 9];
 }
 
+// Swung weapons are held at the grip point near the bottom of the cell (the member sheets
+// put the hand there), the head or blade above it; spears lie along the middle column,
+// held at two points of the shaft.
+constexpr int kGripTop = static_cast<int>(kSwungGripV) - 5;
+
+void Haft(Canvas& c, int x, int y, int top, Rgb wood) {
+    c.Fill(x + 15, y + top, 3, 80 - top, wood);
+    c.Fill(x + 15, y + top, 1, 80 - top, Shade(wood, 1.25f));
+}
+
 void Sword(Canvas& c, int x, int y, Rgb blade) {
-    c.Triangle(x + 13, y + 10, x + 19, y + 10, x + 16, y + 3, blade);
-    c.Fill(x + 13, y + 10, 6, 36, blade);
-    c.Fill(x + 15, y + 11, 1, 34, Shade(blade, 1.3f));
-    c.Fill(x + 8, y + 46, 16, 3, kGold);
-    c.Fill(x + 14, y + 49, 4, 10, {110, 60, 40});
-    c.Disc(x + 16, y + 61, 2.5f, kGold);
+    c.Triangle(x + 13, y + 24, x + 19, y + 24, x + 16, y + 16, blade);
+    c.Fill(x + 13, y + 24, 6, kGripTop - 26, blade);
+    c.Fill(x + 15, y + 24, 1, kGripTop - 26, Shade(blade, 1.3f));
+    c.Fill(x + 8, y + kGripTop - 2, 16, 3, kGold);       // the guard
+    c.Fill(x + 15, y + kGripTop + 1, 3, 9, {110, 60, 40});  // the grip
+    c.Disc(x + 16, y + kGripTop + 11, 2, kGold);
 }
 
+// A long thin staff with a jewel in a ring at its head.
 void Staff(Canvas& c, int x, int y, Rgb gem) {
-    c.Fill(x + 14, y + 14, 4, 50, kWood);
-    c.Ring(x + 16, y + 10, 7, 2, kGold);
-    c.Disc(x + 16, y + 10, 4, gem);
+    Haft(c, x, y, 20, kWood);
+    c.Ring(x + 16, y + 13, 7, 2, kGold);
+    c.Disc(x + 16, y + 13, 4, gem);
+    c.Triangle(x + 13, y + 21, x + 19, y + 21, x + 16, y + 26, kGold);
 }
 
+// A broad bearded blade on the left of the haft, where it leads the swing; a spike behind.
 void Axe(Canvas& c, int x, int y, Rgb head) {
-    c.Fill(x + 14, y + 8, 4, 54, kWood);
-    c.Ellipse(x + 9, y + 16, 8, 10, head);
-    c.Clear(x + 14, y + 6, 4, 2);
-    c.Fill(x + 16, y + 12, 6, 6, Shade(head, 0.8f));
+    Haft(c, x, y, 18, kWood);
+    c.Triangle(x + 15, y + 22, x + 5, y + 14, x + 5, y + 42, head);
+    c.Triangle(x + 15, y + 22, x + 15, y + 32, x + 5, y + 42, head);
+    c.Ellipse(x + 5, y + 28, 3, 14, head);
+    c.Line(x + 2.5f, y + 16, x + 2.5f, y + 40, 1.5f, Shade(head, 1.35f));  // the edge
+    c.Fill(x + 14, y + 21, 4, 12, Shade(head, 0.75f));
+    c.Triangle(x + 18, y + 24, x + 18, y + 30, x + 25, y + 27, Shade(head, 0.75f));
 }
 
 void Club(Canvas& c, int x, int y, Rgb head) {
-    c.Fill(x + 14, y + 30, 4, 32, kWood);
-    c.Ellipse(x + 16, y + 22, 6, 14, head);
-    for (int k = 0; k < 3; ++k) c.Disc(x + 12 + 4 * k, y + 14 + 6 * k, 1.5f, {230, 230, 230});
+    Haft(c, x, y, 46, kWood);
+    c.Ellipse(x + 16, y + 36, 6, 14, head);
+    for (int k = 0; k < 3; ++k) c.Disc(x + 12 + 4 * k, y + 28 + 6 * k, 1.5f, {230, 230, 230});
 }
 
 void Spear(Canvas& c, int x, int y, Rgb tip) {
-    c.Fill(x + 15, y + 14, 3, 60, kWood);
+    Haft(c, x, y, 14, kWood);
     c.Triangle(x + 12, y + 16, x + 21, y + 16, x + 16, y + 1, tip);
     c.Fill(x + 13, y + 16, 7, 2, kGold);
 }
 
 void Hammer(Canvas& c, int x, int y, Rgb head) {
-    c.Fill(x + 14, y + 16, 4, 46, kWood);
-    c.Fill(x + 6, y + 8, 20, 11, head);
-    c.Fill(x + 6, y + 8, 20, 2, Shade(head, 1.3f));
+    Haft(c, x, y, 26, kWood);
+    c.Fill(x + 6, y + 16, 20, 11, head);
+    c.Fill(x + 6, y + 16, 20, 2, Shade(head, 1.3f));
 }
 
 // A bow seen from the side, the string pulled by `pull` (0..3), an arrow on the string.
 void Bow(Canvas& c, int x, int y, int pull, Rgb wood) {
-    float back = 20 + pull * 2.0f;
+    // The bow's middle is the grip of the front hand, the nock that of the back hand.
+    const float back = BowStringU(pull), gy = kBowGripV, gx = kBowGripU;
     for (int k = 0; k < 20; ++k) {
         float t = k / 19.0f * 3.14159f;
-        c.Disc(x + 12 - std::sin(t) * 6, y + 12 + k * 2.5f, 1.6f, wood);
+        c.Disc(x + gx + 6 - std::sin(t) * 6, y + gy - 24 + k * 2.5f, 1.6f, wood);
     }
-    c.Line(x + 12, y + 12, x + back, y + 36, 1.0f, {240, 240, 240});
-    c.Line(x + back, y + 36, x + 12, y + 60, 1.0f, {240, 240, 240});
-    c.Line(x + 2, y + 36, x + back, y + 36, 1.2f, {200, 170, 120});
-    c.Triangle(x + 0, y + 36, x + 5, y + 33, x + 5, y + 39, kSteel);
+    c.Line(x + gx + 6, y + gy - 24, x + back, y + gy, 1.0f, {240, 240, 240});
+    c.Line(x + back, y + gy, x + gx + 6, y + gy + 24, 1.0f, {240, 240, 240});
+    c.Line(x + 2, y + gy, x + back, y + gy, 1.2f, {200, 170, 120});
+    c.Triangle(x + 0, y + gy, x + 5, y + gy - 3, x + 5, y + gy + 3, kSteel);
 }
 
 void DrawWeapon(Canvas& c, int x, int y, int w) {
     int k = w % 8 + (w / 8) % 2;  // a tint per neighbour
     if (w < 9) Sword(c, x, y, Metal(w));
     else if (w < 16) Staff(c, x, y, Metal(w + 3));
-    else if (w < 25) Axe(c, x, y, Metal(w - 16));
+    else if (w < 25) Axe(c, x, y, Metal(w - 15));  // iron and up: no head the colour of its haft
     else if (w < 32) Club(c, x, y, Metal(k));
     else if (w < 40) w == 35 ? Club(c, x, y, Metal(k)) : Spear(c, x, y, Metal(w - 32));
+    else if (w < 42) Staff(c, x, y, Metal(w - 33));  // the sage's and the god's staffs
     else Hammer(c, x, y, Metal(w - 40));
 }
 
@@ -101,7 +120,7 @@ void PaintWeapons(Canvas& c) {
         for (int col = 0; col < 11; ++col) {
             int x = 32 * col, y = 256 + 80 * row;
             c.SetClip(x, y, 32, 80);
-            Bow(c, x, y, col % 4, Metal(row * 3 + col % 3));
+            Bow(c, x, y, col % 4, Metal(row * 3));  // one look through its draw frames
             c.Outline(x, y, 32, 80, kInk);
         }
     c.ClearClip();
