@@ -2,17 +2,17 @@
 // what the earlier ones wrote this frame; the drawing order is the same, bottom to top.
 #include "battle/BattleFrame.h"
 
-#include "battle/CMenuVuDXBtl.h"
-#include "battle/CObjectVuDXBtl.h"
-#include "battle/CObjectVuDXBtl20.h"
-#include "battle/CObjectVuDXBtl21.h"
-#include "battle/CObjectVuDXBtl30.h"
-#include "battle/CObjectVuDXBtl40.h"
+#include "battle/action/CObjectVuDXBtl20.h"
+#include "battle/action/CObjectVuDXBtl21.h"
+#include "battle/flow/CObjectVuDXBtl.h"
+#include "battle/menu/CMenuVuDXBtl.h"
+#include "battle/results/CObjectVuDXBtl40.h"
+#include "battle/stage/CObjectVuDXBtl30.h"
 #include "engine/Game.h"
 #include "engine/render/CDx_Gr.h"
 #include "engine/render/TextureSlot.h"
 #include "field/CObjectVuDX.h"
-#include "field/SpriteDraw.h"
+#include "field/windows/SpriteDraw.h"
 #include "state/MapSceneEntity.h"
 
 void DrawBattleBackground(int32_t backdrop) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "battle/Battlers.h"
-#include "battle/EffectParticleSystem.h"
+#include "battle/stage/EffectParticleSystem.h"
 #include "state/MonsterRecords.h"
 #include "state/SharedRecords.h"
 

@@ -5,7 +5,7 @@
 #include "engine/System.h"
 #include "engine/render/CDx_Gr.h"
 #include "field/CObjectVuDX.h"
-#include "field/SpriteDraw.h"
+#include "field/windows/SpriteDraw.h"
 #include "state/MapSceneEntity.h"
 
 namespace {

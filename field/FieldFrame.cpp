@@ -7,10 +7,10 @@
 #include "engine/render/CReSur.h"
 #include "field/CBGVuDX.h"
 #include "field/CDungeon.h"
-#include "field/CEvent001.h"
-#include "field/CMenuVuDX.h"
 #include "field/CObjectVuDX.h"
 #include "field/FieldFrameSteps.h"
+#include "field/events/CEvent001.h"
+#include "field/menu/CMenuVuDX.h"
 #include "platform/Window.h"
 #include "state/MapSceneEntity.h"
 

@@ -5,7 +5,7 @@
 #include "engine/Random.h"
 #include "engine/System.h"
 #include "engine/audio/COggVStm.h"
-#include "field/CMenuVuDX.h"
+#include "field/menu/CMenuVuDX.h"
 #include "state/CLoadFile.h"
 #include "state/MapSceneEntity.h"
 

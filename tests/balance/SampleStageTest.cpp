@@ -7,7 +7,7 @@
 
 #include "balance/SampleScreensFixture.h"
 #include "battle/BattleSceneEntity.h"
-#include "battle/CMenuVuDXBtl.h"
+#include "battle/menu/CMenuVuDXBtl.h"
 
 namespace {
 

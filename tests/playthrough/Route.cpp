@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "battle/BattleSceneEntity.h"
-#include "field/EventTables.h"
 #include "field/FieldFrameSteps.h"
+#include "field/events/EventTables.h"
 #include "playthrough/RouteParts.h"
 
 namespace {

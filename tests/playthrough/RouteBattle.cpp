@@ -5,7 +5,7 @@
 
 #include "battle/BattleSceneEntity.h"
 #include "battle/BattlerConditions.h"
-#include "battle/CMenuVuDXBtl.h"
+#include "battle/menu/CMenuVuDXBtl.h"
 #include "playthrough/Route.h"
 
 using namespace route;

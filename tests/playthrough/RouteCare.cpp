@@ -1,8 +1,8 @@
 // Route::HealInField and Route::LookAtEquipment: a player's care at the door of a boss, the
 // wounds dressed with herbs through the items screen or with healing magic through the
 // magic screen, and every member's equipment screen looked at.
-#include "field/FieldMenuLists.h"
-#include "field/FieldMenuParts.h"
+#include "field/menu/FieldMenuLists.h"
+#include "field/menu/FieldMenuParts.h"
 #include "playthrough/Route.h"
 #include "playthrough/RouteTacticsTurn.h"
 

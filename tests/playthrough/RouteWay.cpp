@@ -2,7 +2,7 @@
 // tile from which one of the objects is touched.
 #include <deque>
 
-#include "field/EventTables.h"
+#include "field/events/EventTables.h"
 #include "playthrough/Route.h"
 #include "playthrough/RouteParts.h"
 

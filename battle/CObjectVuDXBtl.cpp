@@ -1,6 +1,0 @@
-#include "battle/CObjectVuDXBtl.h"
-
-#include "engine/Game.h"
-
-CObjectVuDXBtl::CObjectVuDXBtl()
-    : system_(g_game->system), mapScene_(g_game->mapScene), battleScene_(g_game->battleScene) {}

@@ -1,0 +1,142 @@
+// The settings screen's input and effect: Up and Down choose a row, Left and Right change its
+// value in the settings snapshot, and every frame the snapshot is carried over into the live
+// settings, the volumes and the pad button map.
+#include <algorithm>
+
+#include "engine/audio/CXa2.h"
+#include "engine/input/CXi.h"
+#include "field/menu/CMenuVuDX.h"
+#include "field/menu/FieldMenuParts.h"
+#include "field/menu/FieldMenuSettingsParts.h"
+#include "field/menu/FieldMenuSteps.h"
+
+using fieldmenu::IsCommand;
+using fieldmenu::SettingsRow;
+
+namespace {
+
+constexpr int32_t kVolumePerStep = 500;
+constexpr int32_t kMaxVolume = 10000;
+
+// The live values as the value bars show them.
+fieldmenu::SettingsShown g_settingsShown{};
+
+bool RowIs(int32_t row, SettingsRow r) { return row == static_cast<int32_t>(r); }
+
+bool IsVolumeRow(int32_t row) {
+    return RowIs(row, SettingsRow::MusicVolume) || RowIs(row, SettingsRow::EffectVolume);
+}
+
+// The count of values each row steps through.
+int32_t ValueModulus(int32_t row) {
+    if (RowIs(row, SettingsRow::Timing)) return 4;
+    if (IsVolumeRow(row)) return 21;
+    if (row >= static_cast<int32_t>(SettingsRow::PadConfirm)) return 10;
+    return 2;
+}
+
+// One step of a row's value: volumes stop at 0 and 20, every other value wraps.
+void StepValue(int32_t row, int32_t& value, int32_t& column, int step) {
+    const int32_t m = ValueModulus(row);
+    if (step > 0) {
+        column = (column + 1) % m;
+        value = IsVolumeRow(row) ? std::min(value + 1, m - 1) : (value + 1) % m;
+    } else {
+        value = IsVolumeRow(row) ? std::max(value - 1, 0) : value - 1 == -1 ? m - 1 : value - 1;
+        column = column - 1 == -1 ? m - 1 : column - 1;
+    }
+}
+
+bool ZeroOrOne(int32_t v) { return v == 0 || v == 1; }
+
+}  // namespace
+
+bool CMenuVuDX::SettingsListHeldOpen() const {
+    const MenuState& menu = mapScene_->menuState;
+    return IsCommand(menu, FieldMenuCommand::Settings) && fieldmenu::IsPadRow(menu.rowCursor);
+}
+
+void CMenuVuDX::MoveSettingsCursors() {
+    MenuState& menu = mapScene_->menuState;
+    const fieldmenu::CursorKeys keys = fieldmenu::ReadCursorKeys(system_->input);
+    int32_t* counters = menu.repeatCounters;
+    const int row = StepKeyRepeat(counters[fieldmenu::kRowRepeat], KeyRepeatFlag(KeyRepeatGroup::B),
+                                  keys.up, keys.down, keys.confirm);
+    menu.rowCursor = WrapCursor(menu.rowCursor, row, fieldmenu::kSettingsRows);
+    const int value =
+        StepKeyRepeat(counters[fieldmenu::kColumnRepeat], KeyRepeatFlag(KeyRepeatGroup::A),
+                      keys.left, keys.right, keys.confirm);
+    if (value != 0 && menu.rowCursor >= 0 && menu.rowCursor < fieldmenu::kSettingsRows) {
+        StepValue(menu.rowCursor, system_->screen.menuSnapshot[menu.rowCursor], menu.columnCursor,
+                  value);
+    }
+}
+
+void CMenuVuDX::UpdateSettingsScreen() {
+    const MenuState& menu = mapScene_->menuState;
+    ScreenSettings& screen = system_->screen;
+    RuntimeState& rt = system_->runtime;
+    InputState& input = system_->input;
+    const int32_t* s = screen.menuSnapshot;
+    const int32_t row = menu.rowCursor;
+    const fieldmenu::CursorKeys keys = fieldmenu::ReadCursorKeys(input);
+    const bool leftRight = keys.left || keys.right;
+    fieldmenu::SettingsShown& shown = g_settingsShown;
+
+    shown.fullScreen = screen.fullScreen != 0;
+    shown.vsync = screen.vsync != 0;
+    if (screen.timingMode >= 0 && screen.timingMode <= 3) shown.timing = screen.timingMode;
+    shown.frameSkip = rt.frameSkip != 0;
+    for (int e = 0; e < fieldmenu::kPadRowCount; ++e) shown.pad[e] = input.padButtonMap[e];
+
+    fieldmenu::DrawSettingsWindow(*this, menu);
+
+    // The screen mode is kept as Alt+Enter keeps it: it takes effect when the display is
+    // next created, and "Game.ini" stores it.
+    if (RowIs(row, SettingsRow::ScreenMode) && leftRight && ZeroOrOne(s[0])) {
+        screen.fullScreen = s[0];
+    }
+    if ((RowIs(row, SettingsRow::VSync) || s[1] != screen.vsync) && ZeroOrOne(s[1])) {
+        screen.vsync = s[1];
+    }
+    if ((s[2] >= 1 && s[2] <= 3 && s[2] != screen.timingMode) ||
+        (s[2] == 0 && RowIs(row, SettingsRow::Timing) && screen.timingMode != 0)) {
+        screen.timingMode = s[2];
+        if (s[2] == static_cast<int32_t>(TimingMode::NoWait)) screen.vsync = 1;
+    }
+    if ((RowIs(row, SettingsRow::FrameSkip) || s[3] != rt.frameSkip) && ZeroOrOne(s[3])) {
+        rt.frameSkip = s[3];
+    }
+    if (RowIs(row, SettingsRow::MusicVolume)) {
+        if (leftRight && rt.musicVolume <= kMaxVolume) rt.musicVolume = s[4] * kVolumePerStep;
+        audio_->SetMusicVolume();
+    }
+    if (RowIs(row, SettingsRow::EffectVolume)) {
+        // The menu sound keeps playing as a sample of the effect volume.
+        audio_->RestartEffect0();
+        if (leftRight && rt.effectVolume <= kMaxVolume) rt.effectVolume = s[5] * kVolumePerStep;
+        audio_->SetEffectVolume();
+    }
+    if (fieldmenu::IsPadRow(row)) {
+        const int e = row - static_cast<int32_t>(SettingsRow::PadConfirm);
+        int32_t* entry = &screen.menuSnapshot[row];
+        if (leftRight) input.padButtonMap[e] = static_cast<uint8_t>(*entry);
+        if (input.inputMode == static_cast<int32_t>(InputMode::KeyboardAndPad)) {
+            // A pad button pressed on the row becomes its logical button (the last of A, B,
+            // X, Y held wins).
+            input_->ProbePads();
+            const uint16_t buttons = input_->pads[0].state.buttons;
+            for (uint8_t b = 0; b < fieldmenu::kPadRowCount; ++b) {
+                if ((buttons & PadMaskOf(b)) == 0) continue;
+                input.padButtonMap[e] = b;
+                *entry = b;
+                shown.pad[e] = b;
+            }
+        }
+    }
+    if (RowIs(row, SettingsRow::WindowDesign) && leftRight) {
+        mapScene_->playState.windowDesign = s[10];
+    }
+
+    fieldmenu::DrawSettingsValueBars(*this, menu, shown, mapScene_->playState.windowDesign);
+}
