@@ -1,3 +1,5 @@
+// Entering a field map: the list names and LoadScenario, and Game::LoadMap, the part of Game
+// that reads a map's cell planes, objects, formations and pictures.
 #include "field/MapLoad.h"
 
 #include <bit>

@@ -1,4 +1,5 @@
-// The resets of the game-state record: to the title, for a new game, and the menu state.
+// MapSceneEntity, the resets of the game-state record: to the title, for a new game, and the menu
+// state.
 #include "state/MapSceneEntity.h"
 
 void MapSceneEntity::ClearPlayThrough() {

@@ -1,4 +1,4 @@
-// The music voice and the thread that feeds it.
+// CXa2, the music voice and the thread that feeds it.
 #include <functional>
 #include <system_error>
 

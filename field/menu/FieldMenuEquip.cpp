@@ -1,5 +1,5 @@
-// The equipment screen's input side: when its windows step, its cursors, and the change of
-// equipment a Confirm press makes in the list.
+// CMenuVuDX, the equipment screen's input side: when its windows step, its cursors, and the change
+// of equipment a Confirm press makes in the list.
 #include "engine/audio/CXa2.h"
 #include "field/events/EventMachinery.h"
 #include "field/menu/CMenuVuDX.h"

@@ -1,5 +1,5 @@
-// The equipment screen's drawing: the member's window with its values, statistics, status
-// icons and five slots, the description strip, and the inventory list to choose from.
+// CMenuVuDX, the equipment screen's drawing: the member's window with its values, statistics,
+// status icons and five slots, the description strip, and the inventory list to choose from.
 #include <algorithm>
 
 #include "field/menu/CMenuVuDX.h"

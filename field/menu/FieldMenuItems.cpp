@@ -1,4 +1,4 @@
-// The items screen's actions in the field menu's frame: throwing away through confirm
+// CMenuVuDX, the items screen's actions in the field menu's frame: throwing away through confirm
 // window B, using an item on a member or the party, and closing up a used-up entry.
 #include "engine/Random.h"
 #include "engine/System.h"

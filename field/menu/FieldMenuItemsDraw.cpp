@@ -1,6 +1,6 @@
-// Drawing the items and magic screens: the two list windows and their cursor bar, the
-// entries with icons, names and numbers, the words of the confirm windows and the
-// description of the entry under the cursor.
+// CMenuVuDX, drawing the items and magic screens: the two list windows and their cursor bar, the
+// entries with icons, names and numbers, the words of the confirm windows and the description of
+// the entry under the cursor.
 #include <algorithm>
 #include <cstdio>
 

@@ -1,5 +1,5 @@
-// The input of the items and magic screens: the confirm windows, the target windows and the
-// cursors of the list, the targets and the choices.
+// CMenuVuDX, the input of the items and magic screens: the confirm windows, the target windows and
+// the cursors of the list, the targets and the choices.
 #include "engine/System.h"
 #include "engine/audio/CXa2.h"
 #include "field/menu/CMenuVuDX.h"

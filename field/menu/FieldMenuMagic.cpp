@@ -1,5 +1,5 @@
-// The magic screen's cast in the field menu's frame: choosing one member or the whole party,
-// the effect, the cost and the sound.
+// CMenuVuDX, the magic screen's cast in the field menu's frame: choosing one member or the whole
+// party, the effect, the cost and the sound.
 #include "engine/Random.h"
 #include "engine/System.h"
 #include "engine/audio/CXa2.h"

@@ -1,4 +1,4 @@
-// The field menu's party screens: the row toggle, the order swap and the status screen.
+// CMenuVuDX, the field menu's party screens: the row toggle, the order swap and the status screen.
 #include "engine/audio/CXa2.h"
 #include "engine/render/CReSur.h"
 #include "engine/render/TextureSlot.h"

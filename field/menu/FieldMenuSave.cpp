@@ -1,4 +1,4 @@
-// The field menu's save screen and quit to the title.
+// CMenuVuDX, the field menu's save screen and quit to the title.
 #include <string>
 
 #include "battle/BattleSceneEntity.h"

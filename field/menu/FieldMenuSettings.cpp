@@ -1,6 +1,6 @@
-// The settings screen's input and effect: Up and Down choose a row, Left and Right change its
-// value in the settings snapshot, and every frame the snapshot is carried over into the live
-// settings, the volumes and the pad button map.
+// CMenuVuDX, the settings screen's input and effect: Up and Down choose a row, Left and Right
+// change its value in the settings snapshot, and every frame the snapshot is carried over into the
+// live settings, the volumes and the pad button map.
 #include <algorithm>
 
 #include "engine/audio/CXa2.h"

@@ -1,4 +1,4 @@
-// The settings screen's drawing: the window, the row and value bars, the row labels, the
+// CMenuVuDX, the settings screen's drawing: the window, the row and value bars, the row labels, the
 // volume gauges and the value names.
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-// The save-slot list's contents: play times, slot labels and the saved parties' faces.
+// CMenuVuDX, the save-slot list's contents: play times, slot labels and the saved parties' faces.
 #include <cstdio>
 #include <string>
 

@@ -1,4 +1,4 @@
-// The title scene frame.
+// Game::TitleFrame: the title scene frame.
 #include "engine/Game.h"
 #include "engine/render/CDx_Gr.h"
 #include "engine/render/CReSur.h"

@@ -1,4 +1,4 @@
-// The description window of the field menu's and the shop's lists: the text of the entry
+// CMenuVuDX, the description window of the field menu's and the shop's lists: the text of the entry
 // under the cursor, retyped from its beginning whenever that entry changes.
 #include "engine/System.h"
 #include "field/menu/CMenuVuDX.h"

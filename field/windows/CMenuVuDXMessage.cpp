@@ -1,4 +1,4 @@
-// The message window: its phases, the typing of a page one character a frame, the
+// CMenuVuDX, the message window: its phases, the typing of a page one character a frame, the
 // next-page marker and the talkers turning toward each other.
 #include "engine/Game.h"
 #include "engine/System.h"

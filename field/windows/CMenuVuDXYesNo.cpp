@@ -1,4 +1,4 @@
-// The yes/no window: two rows beside the talk window once a question's last page is
+// CMenuVuDX, the yes/no window: two rows beside the talk window once a question's last page is
 // typed; the row under the cursor is the answer the asking event reads.
 #include "engine/System.h"
 #include "engine/audio/CXa2.h"
