@@ -1,5 +1,6 @@
-// The 16 x 16 icons of the battle menu's lists and results pages, cells of the UI picture:
-// items in the row at y 16, magic in the row at y 64.
+// The 16 x 16 icons of the item and magic lists, cells of the UI picture: items in the row at
+// y 16, magic in the row at y 64. The battle menu, the results pages, the field menu and the
+// shop all draw them, so they stand here, below battle/.
 #pragma once
 #include <cstdint>
 
