@@ -1,6 +1,5 @@
 #include "field/FieldFrameSteps.h"
 
-#include "battle/BattleSceneEntity.h"
 #include "engine/Game.h"
 #include "engine/Random.h"
 #include "engine/System.h"

@@ -1,7 +1,6 @@
 // CMenuVuDX, the field menu's save screen and quit to the title.
 #include <string>
 
-#include "battle/BattleSceneEntity.h"
 #include "engine/audio/CXa2.h"
 #include "field/menu/CMenuVuDX.h"
 #include "field/menu/FieldMenuParts.h"
