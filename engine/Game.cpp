@@ -1,5 +1,6 @@
 #include "engine/Game.h"
 
+// Upward, on purpose: Game creates the battle record at start-up and keeps it for the run.
 #include "battle/BattleSceneEntity.h"
 #include "engine/System.h"
 #include "engine/audio/CXa2.h"

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+// Upward, on purpose: CLoadFile reads and writes the data folder's dir file, and its default
+// constructor takes System and the game-state record from the one Game.
 #include "engine/DirFile.h"
 #include "engine/Game.h"
 #include "platform/Files.h"

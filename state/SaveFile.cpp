@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+// Upward, on purpose: a save carries the play time kept in System's run-time record.
 #include "engine/System.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"

@@ -1,6 +1,8 @@
 // CLoadFile's settings file: the raw 40-byte "Game.ini" record.
 #include <cstring>
 
+// Upward, on purpose: the file is the raw image of the settings record System owns, and
+// reading it derives System's live screen and input settings.
 #include "engine/System.h"
 #include "platform/Files.h"
 #include "state/CLoadFile.h"

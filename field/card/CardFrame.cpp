@@ -1,5 +1,6 @@
 // Game::CardFrame: the picture card that ends the story, and CMenuVuDX::ResetGame, the
 // return from a finished or abandoned game to the title (or to the card).
+// Upward, on purpose: resetting a finished or abandoned game clears the battle record.
 #include "battle/BattleSceneEntity.h"
 #include "engine/Game.h"
 #include "engine/System.h"
