@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "battle/Battlers.h"
-#include "state/ItemRecord.h"
 
 inline bool IsDown(const PartyBattler& b) { return b.knockedOut != 0; }
 inline bool IsDown(const EnemyBattler& b) { return b.dead != 0; }
@@ -53,21 +52,4 @@ void ReleaseBattler(B& b) {
     for (int32_t& flag : b.buffFlags) flag = 0;
     b.invalidFlag = 0;
     b.reflectFlag = 0;
-}
-
-// The status an item's single cure kind clears (items number their cures differently from
-// magic); Silence for CureSilence.
-inline BattleStatus ItemCuredStatus(ItemKind kind) {
-    switch (kind) {
-        case ItemKind::CurePoison:
-            return BattleStatus::Poison;
-        case ItemKind::CureSleep:
-            return BattleStatus::Sleep;
-        case ItemKind::CureParalysis:
-            return BattleStatus::Paralysis;
-        case ItemKind::CureConfusion:
-            return BattleStatus::Confusion;
-        default:
-            return BattleStatus::Silence;
-    }
 }

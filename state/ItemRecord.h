@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "state/CharacterRecord.h"
+
 enum class ItemKind : int32_t {
     HealHp = 2,
     RestoreMp = 4,
@@ -22,6 +24,25 @@ enum class ItemKind : int32_t {
     FullRecoveryParty = 19,
     HealPartyHp = 20,
 };
+
+// The status a single-cure item clears, or -1 when the kind cures no single status (items
+// number their cures differently from magic). The field menu and the battle both use it.
+inline int ItemCuredStatus(ItemKind kind) {
+    switch (kind) {
+        case ItemKind::CurePoison:
+            return static_cast<int>(BattleStatusFlag::Poison);
+        case ItemKind::CureSleep:
+            return static_cast<int>(BattleStatusFlag::Sleep);
+        case ItemKind::CureParalysis:
+            return static_cast<int>(BattleStatusFlag::Paralysis);
+        case ItemKind::CureConfusion:
+            return static_cast<int>(BattleStatusFlag::Confusion);
+        case ItemKind::CureSilence:
+            return static_cast<int>(BattleStatusFlag::Silence);
+        default:
+            return -1;
+    }
+}
 
 // 62 ints; single-byte fields hold 0..255.
 struct ItemRecord {

@@ -346,7 +346,7 @@ int32_t ItemMagicEffects::ApplyItem(Actor* a, int32_t slot, Target* t, int32_t* 
         case ItemKind::CureConfusion:
         case ItemKind::CureSilence:
             took();
-            ClearStatus(*t, ItemCuredStatus(kind));
+            ClearStatus(*t, static_cast<BattleStatus>(ItemCuredStatus(kind)));
             break;
         case ItemKind::CureAll:
             took();

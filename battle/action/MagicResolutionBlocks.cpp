@@ -384,7 +384,7 @@ void MagicResolution::ApplyItemToStanding(Action& action, Target& t) {
         case ItemKind::CureParalysis:
         case ItemKind::CureConfusion:
         case ItemKind::CureSilence:
-            t.status[static_cast<int>(ItemCuredStatus(kind))] = 0;
+            t.status[ItemCuredStatus(kind)] = 0;
             break;
         case ItemKind::CureAll:
             ClearSixStatuses(t);

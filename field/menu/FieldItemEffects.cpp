@@ -7,24 +7,6 @@ using namespace fieldeffects;
 
 namespace {
 
-// The status a single-cure item removes, or -1.
-int CuredStatus(int32_t kind) {
-    switch (static_cast<ItemKind>(kind)) {
-        case ItemKind::CurePoison:
-            return static_cast<int>(BattleStatusFlag::Poison);
-        case ItemKind::CureSleep:
-            return static_cast<int>(BattleStatusFlag::Sleep);
-        case ItemKind::CureParalysis:
-            return static_cast<int>(BattleStatusFlag::Paralysis);
-        case ItemKind::CureConfusion:
-            return static_cast<int>(BattleStatusFlag::Confusion);
-        case ItemKind::CureSilence:
-            return static_cast<int>(BattleStatusFlag::Silence);
-        default:
-            return -1;
-    }
-}
-
 bool NeedsFullRecovery(const CharacterRecord& c) {
     return HasAnyStatus(c) || c.hp < c.maxHp || c.mp < c.maxMp || c.en < c.maxEn;
 }
@@ -50,7 +32,7 @@ FieldParty PresentParty(MapSceneEntity& scene) {
 }
 
 bool UseItemOnMember(const ItemRecord& item, CharacterRecord& t, GameRandom& random) {
-    const int cured = CuredStatus(item.kind);
+    const int cured = ItemCuredStatus(static_cast<ItemKind>(item.kind));
     if (cured >= 0) return RemoveStatus(t, cured);
     switch (static_cast<ItemKind>(item.kind)) {
         case ItemKind::HealHp:
