@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "battle/Battlers.h"
+#include "state/ItemRecord.h"
 
 inline bool IsDown(const PartyBattler& b) { return b.knockedOut != 0; }
 inline bool IsDown(const EnemyBattler& b) { return b.dead != 0; }
@@ -37,6 +38,36 @@ void ReviveBattler(B& b) {
     b.wasHit = 1;
     for (int32_t& s : b.status) s = 0;
     ClearDown(b);
+}
+
+// What an item of `kind` does to a standing target, for one target and a whole side alike:
+// the HP amount shown (healKind, the heal of that form) into hpAmount, MP, the cures. False
+// for a kind with no such effect, nothing then changed.
+template <class B>
+bool ApplyItemKind(B& t, ItemKind kind, ItemKind healKind, int32_t power, int32_t& hpAmount) {
+    const int32_t shown = power >= 1 ? -power : 0;
+    if (kind == healKind) {
+        hpAmount = shown;
+        return true;
+    }
+    switch (kind) {
+        case ItemKind::RestoreMp:
+            if (power >= 1) t.mp += power;
+            hpAmount = shown;  // the number shown; HP stays
+            return true;
+        case ItemKind::CurePoison:
+        case ItemKind::CureSleep:
+        case ItemKind::CureParalysis:
+        case ItemKind::CureConfusion:
+        case ItemKind::CureSilence:
+            t.status[ItemCuredStatus(kind)] = 0;
+            return true;
+        case ItemKind::CureAll:
+            ClearSixStatuses(t);
+            return true;
+        default:
+            return false;
+    }
 }
 
 // Reached; every raise and lowering undone, the five stats back at their base values, the

@@ -322,38 +322,10 @@ int32_t ItemMagicEffects::ApplyItem(Actor* a, int32_t slot, Target* t, int32_t* 
     if (id < 0 || id >= kItemCount) return 0;
     const ItemRecord& item = tables_.items[id];
     const ItemKind kind = static_cast<ItemKind>(item.kind);
-    const auto took = [&] {
+    // Other kinds are applied by the resolution pass, or have no battle effect.
+    if (ApplyItemKind(*t, kind, ItemKind::HealHp, item.power, *hpRegister)) {
         a->hitResult = 1;
         t->wasHit = 1;
-    };
-    switch (kind) {
-        case ItemKind::HealHp:
-            took();
-            *hpRegister = item.power > 0 ? -item.power : 0;
-            break;
-        case ItemKind::RestoreMp:
-            took();
-            if (item.power > 0) {
-                t->mp += item.power;
-                *hpRegister = -item.power;  // the number shown; HP stays
-            } else {
-                *hpRegister = 0;
-            }
-            break;
-        case ItemKind::CurePoison:
-        case ItemKind::CureSleep:
-        case ItemKind::CureParalysis:
-        case ItemKind::CureConfusion:
-        case ItemKind::CureSilence:
-            took();
-            ClearStatus(*t, static_cast<BattleStatus>(ItemCuredStatus(kind)));
-            break;
-        case ItemKind::CureAll:
-            took();
-            ClearSixStatuses(*t);
-            break;
-        default:
-            break;  // applied by the resolution pass, or no battle effect
     }
     return 1;
 }

@@ -374,27 +374,8 @@ template <class Target>
 void MagicResolution::ApplyItemToStanding(Action& action, Target& t) {
     const ItemRecord& item = tables_.items[action.id];
     const ItemKind kind = static_cast<ItemKind>(action.kind);
-    switch (kind) {
-        case ItemKind::RestoreMp:
-            if (item.power >= 1) t.mp += item.power;
-            t.hpChange = item.power >= 1 ? -item.power : 0;
-            break;
-        case ItemKind::CurePoison:
-        case ItemKind::CureSleep:
-        case ItemKind::CureParalysis:
-        case ItemKind::CureConfusion:
-        case ItemKind::CureSilence:
-            t.status[ItemCuredStatus(kind)] = 0;
-            break;
-        case ItemKind::CureAll:
-            ClearSixStatuses(t);
-            break;
-        case ItemKind::HealPartyHp:
-            t.hpChange = item.power >= 1 ? -item.power : 0;
-            break;
-        default:
-            return;  // no effect on a standing target: no hit either
-    }
+    // No effect on a standing target: no hit either.
+    if (!ApplyItemKind(t, kind, ItemKind::HealPartyHp, item.power, t.hpChange)) return;
     *action.hitResult = 1;
     t.wasHit = 1;
 }
