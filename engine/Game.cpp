@@ -56,7 +56,7 @@ int Game::UpdateMusicFade() {
     auto setVolume = [&](double volume) {
         if (audible) audio->SetMusicVolume(static_cast<float>(volume));
     };
-    const int32_t step = rt.musicVolume < 100 ? 500 : rt.musicVolume / 100;
+    const int32_t step = rt.musicVolume < 100 ? kVolumePerStep : rt.musicVolume / 100;
     const int32_t count = rt.musicVolume / step;
 
     if (rt.musicFadeOutRequest != 0) {

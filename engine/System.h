@@ -16,6 +16,9 @@ enum class FontQuality : int32_t { Antialiased = 1, ClearType = 2 };
 inline constexpr int kMusicTrackCount = 64;
 inline constexpr int kPathCapacity = 520;
 inline constexpr int kDataFolderCapacity = 160;
+// The music and effect volumes (0..10000) move in steps of 500: the settings file stores the
+// step, the settings screen changes it and draws one gauge cell per step.
+inline constexpr int32_t kVolumePerStep = 500;
 
 // The "Game.ini" record as read (byte meanings with the settings reader).
 struct SettingsImage {

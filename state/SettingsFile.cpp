@@ -13,7 +13,6 @@ constexpr size_t kSettingsBytes = 40;
 constexpr size_t kPadMapByte = 24;
 constexpr size_t kMusicVolumeByte = 34;
 constexpr size_t kEffectVolumeByte = 35;
-constexpr int32_t kVolumePerStep = 500;
 constexpr int32_t kMaxVolumeStep = 20;
 
 // Bytes 0..23 as the settings image holds them.

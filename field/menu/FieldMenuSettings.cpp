@@ -3,6 +3,7 @@
 // live settings, the volumes and the pad button map.
 #include <algorithm>
 
+#include "engine/System.h"
 #include "engine/audio/CXa2.h"
 #include "engine/input/CXi.h"
 #include "field/menu/CMenuVuDX.h"
@@ -15,7 +16,6 @@ using fieldmenu::SettingsRow;
 
 namespace {
 
-constexpr int32_t kVolumePerStep = 500;
 constexpr int32_t kMaxVolume = 10000;
 
 // The live values as the value bars show them.

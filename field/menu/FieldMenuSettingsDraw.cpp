@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kValueTextLength = 29;
 constexpr int kGaugeCells = 20;
-constexpr int32_t kVolumePerCell = 500;
 constexpr int kFirstRowWord = 61;     // rows 0..5 and the pad rows' heading
 constexpr int kFirstPadRowWord = 70;  // rows 6..9
 constexpr int kDesignRowWord = 74;
@@ -39,7 +38,7 @@ constexpr int kDigitRowsY[] = {388, 440, 492, 544, 596};
 int RowBarY(int32_t row) { return (IsPadRow(row) ? 78 : 54) + 52 * row; }
 
 void DrawGauge(const DataTables& d, int32_t volume, int y) {
-    const int full = std::clamp(volume / kVolumePerCell, 0, kGaugeCells);
+    const int full = std::clamp(volume / kVolumePerStep, 0, kGaugeCells);
     for (int k = 0; k < kGaugeCells; ++k) {
         DrawSystemWord(d, k < full ? kFullCellWord : kEmptyCellWord, 398 + 20 * k, y);
     }
