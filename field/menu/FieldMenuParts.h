@@ -23,7 +23,7 @@ enum class FieldMenuCommand : int32_t {
 
 namespace fieldmenu {
 
-inline constexpr int32_t Phase(WindowPhase phase) { return static_cast<int32_t>(phase); }
+using window::Phase;
 
 inline bool IsCommand(const MenuState& menu, FieldMenuCommand command) {
     return menu.commandCursor == static_cast<int32_t>(command);

@@ -10,7 +10,7 @@ using namespace shop;
 
 namespace {
 
-constexpr int32_t Phase(WindowPhase phase) { return static_cast<int32_t>(phase); }
+using window::Phase;
 constexpr int32_t kOpening = Phase(WindowPhase::Opening);
 constexpr int32_t kOpened = Phase(WindowPhase::Opened);
 constexpr int32_t kActive = Phase(WindowPhase::Active);

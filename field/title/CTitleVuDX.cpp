@@ -29,7 +29,7 @@ constexpr int kRowRepeat = 2;
 constexpr int kColumnRepeat = 8;
 constexpr int32_t kZLatch = 1;
 
-constexpr int32_t Phase(WindowPhase phase) { return static_cast<int32_t>(phase); }
+using window::Phase;
 
 // The title's frame-to-frame values (they live for the whole run).
 int g_titleBob = 0;

@@ -25,7 +25,7 @@ constexpr int kMarkerWord = 12;
 constexpr int kConfirm = 1;
 constexpr int kConfirmOrCancel = 3;
 
-constexpr int Phase(WindowPhase p) { return static_cast<int>(p); }
+using window::Phase;
 
 struct GlyphFont {
     int height, width, face;

@@ -18,7 +18,7 @@ constexpr int kMemberRepeat = 1;   // the member cursor's repeat counter
 bool g_yesNoPulseFalling = false;
 bool g_yesNoRepeating = false;
 
-constexpr int Phase(WindowPhase p) { return static_cast<int>(p); }
+using window::Phase;
 
 void DrawWord(const DataTables& d, int word, int x, int y) {
     int length = d.systemWordLengths[word];

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "state/MenuState.h"
+
 class MapSceneEntity;
 
 class Menu {
@@ -38,6 +40,11 @@ extern bool g_cursorPulseFalling;
 
 // One frame of the cursor pulse: a triangle 0, 4, .., 128, 124, .., 0 of period 64.
 void AdvanceCursorPulse(int32_t& pulse, bool& falling);
+
+namespace window {
+// A window phase as MenuState's phase fields hold it.
+inline constexpr int32_t Phase(WindowPhase phase) { return static_cast<int32_t>(phase); }
+}  // namespace window
 
 // A window is present (drawn, owning its keys) while its phase is Opening..Finished.
 inline bool WindowPresent(int32_t phase) { return static_cast<uint32_t>(phase - 1) < 16u; }
