@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int32_t Phase(BattleMenuPhase phase) { return static_cast<int32_t>(phase); }
+using window::Phase;
 constexpr int32_t Command(PartyCommand command) { return static_cast<int32_t>(command); }
 
 bool Has(const PartyBattler& b, BattleStatus status) {

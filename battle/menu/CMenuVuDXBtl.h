@@ -33,6 +33,11 @@ enum class BattleMenuPhase : int32_t {
     Finished = 16,
 };
 
+namespace window {
+// A battle menu phase as MenuState.menuPhase holds it, beside the window phases.
+inline constexpr int32_t Phase(BattleMenuPhase phase) { return static_cast<int32_t>(phase); }
+}  // namespace window
+
 // MenuState.tabCursor while a target is chosen.
 enum class TargetMode : int32_t {
     AllEnemies = 0,

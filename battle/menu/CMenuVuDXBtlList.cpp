@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int32_t Phase(BattleMenuPhase phase) { return static_cast<int32_t>(phase); }
+using window::Phase;
 constexpr int32_t Window(WindowPhase phase) { return static_cast<int32_t>(phase); }
 constexpr int32_t Mode(TargetMode mode) { return static_cast<int32_t>(mode); }
 
