@@ -33,6 +33,8 @@ public:
 private:
     // Who casts on whom: the block's row.
     enum class Row { MemberOnEnemies, MemberOnMembers, EnemyOnMembers, EnemyOnEnemies };
+    static bool ByMember(Row r) { return r == Row::MemberOnEnemies || r == Row::MemberOnMembers; }
+    static bool OnOtherSide(Row r) { return r == Row::MemberOnEnemies || r == Row::EnemyOnMembers; }
     // The acting battler and what it uses, for one block.
     struct Action {
         Row row;

@@ -109,9 +109,7 @@ void CureStoneOrSix(B& t, PassEffect effect, int32_t& actorHit) {
 
 // An item used in a form where it does nothing (a whole-party item on one ally) stays.
 bool MagicResolution::UseItem(const Action& action) {
-    const bool memberActor =
-        action.row == Row::MemberOnEnemies || action.row == Row::MemberOnMembers;
-    if (!memberActor) return true;  // enemies' items are not counted
+    if (!ByMember(action.row)) return true;  // enemies' items are not counted
     const ItemRecord& item = tables_.items[action.id];
     const int32_t slot = battle_.party[action.self].itemSlot;
     int32_t* quantity =
@@ -125,57 +123,30 @@ bool MagicResolution::UseItem(const Action& action) {
     return true;
 }
 
+// A member's and an enemy's bounce mirror each other: back onto the caster from the other
+// side (mark 1), or, cast on its own side, onto the caster with its own evasion (mark 2).
 void MagicResolution::BounceSingle(Action& action, int32_t target, GameRandom& random) {
-    const auto ownEvasion = [&] {
-        *action.wasHit = random.Range(0, 99) >= action.magicEvasion ? 1 : 0;
-    };
-    switch (action.row) {
-        case Row::MemberOnEnemies:
-            *action.targetSide = static_cast<int32_t>(TargetSide::OwnSide);
-            *memberTarget_ = action.self;
-            battle_.reflected[0] = 1;
-            break;
-        case Row::MemberOnMembers:
-            *memberTarget_ = action.self;
-            ownEvasion();
-            battle_.reflected[0] = 2;
-            break;
-        case Row::EnemyOnMembers:
-            *action.targetSide = static_cast<int32_t>(TargetSide::OwnSide);
-            *enemyTarget_ = action.self;
-            battle_.reflected[0] = 1;
-            break;
-        case Row::EnemyOnEnemies:
-            *enemyTarget_ = action.self;
-            ownEvasion();
-            battle_.reflected[0] = 2;
-            break;
-    }
+    const bool member = ByMember(action.row);
+    const bool otherSide = OnOtherSide(action.row);
+    if (otherSide) *action.targetSide = static_cast<int32_t>(TargetSide::OwnSide);
+    *(member ? memberTarget_ : enemyTarget_) = action.self;
+    if (!otherSide) *action.wasHit = random.Range(0, 99) >= action.magicEvasion ? 1 : 0;
+    battle_.reflected[0] = otherSide ? 1 : 2;
     battle_.reflectingTarget = target;
 }
 
 void MagicResolution::BounceAll(Action& action, int32_t target) {
-    switch (action.row) {
-        case Row::MemberOnEnemies:
-            battle_.allEnemiesReflected = 1;
-            battle_.reflected[target] = 1;
-            *memberTarget_ = action.self;
-            break;
-        case Row::MemberOnMembers:
-            battle_.allMembersReflectedOwn = 1;
-            battle_.reflected[target] = 2;
-            battle_.party[target].allyTarget[action.slot] = action.self;
-            break;
-        case Row::EnemyOnMembers:
-            battle_.allMembersReflected = 1;
-            battle_.reflected[target] = 1;
-            *enemyTarget_ = action.self;
-            break;
-        case Row::EnemyOnEnemies:
-            battle_.allEnemiesReflectedOwn = 1;
-            battle_.reflected[target] = 2;
-            battle_.enemies[target].enemyTarget[action.slot] = action.self;
-            break;
+    const bool member = ByMember(action.row);
+    battle_.reflected[target] = OnOtherSide(action.row) ? 1 : 2;
+    if (OnOtherSide(action.row)) {
+        (member ? battle_.allEnemiesReflected : battle_.allMembersReflected) = 1;
+        *(member ? memberTarget_ : enemyTarget_) = action.self;
+    } else if (member) {
+        battle_.allMembersReflectedOwn = 1;
+        battle_.party[target].allyTarget[action.slot] = action.self;
+    } else {
+        battle_.allEnemiesReflectedOwn = 1;
+        battle_.enemies[target].enemyTarget[action.slot] = action.self;
     }
 }
 
