@@ -77,7 +77,8 @@ void CMenuVuDX::UpdateSettingsScreen() {
     ScreenSettings& screen = system_->screen;
     RuntimeState& rt = system_->runtime;
     InputState& input = system_->input;
-    const int32_t* s = screen.menuSnapshot;
+    // The snapshot entry a row edits.
+    const auto s = [&screen](SettingsRow r) { return screen.menuSnapshot[static_cast<int>(r)]; };
     const int32_t row = menu.rowCursor;
     const fieldmenu::CursorKeys keys = fieldmenu::ReadCursorKeys(input);
     const bool leftRight = keys.left || keys.right;
@@ -93,28 +94,36 @@ void CMenuVuDX::UpdateSettingsScreen() {
 
     // The screen mode is kept as Alt+Enter keeps it: it takes effect when the display is
     // next created, and "Game.ini" stores it.
-    if (RowIs(row, SettingsRow::ScreenMode) && leftRight && ZeroOrOne(s[0])) {
-        screen.fullScreen = s[0];
+    const int32_t screenMode = s(SettingsRow::ScreenMode);
+    if (RowIs(row, SettingsRow::ScreenMode) && leftRight && ZeroOrOne(screenMode)) {
+        screen.fullScreen = screenMode;
     }
-    if ((RowIs(row, SettingsRow::VSync) || s[1] != screen.vsync) && ZeroOrOne(s[1])) {
-        screen.vsync = s[1];
+    const int32_t vsync = s(SettingsRow::VSync);
+    if ((RowIs(row, SettingsRow::VSync) || vsync != screen.vsync) && ZeroOrOne(vsync)) {
+        screen.vsync = vsync;
     }
-    if ((s[2] >= 1 && s[2] <= 3 && s[2] != screen.timingMode) ||
-        (s[2] == 0 && RowIs(row, SettingsRow::Timing) && screen.timingMode != 0)) {
-        screen.timingMode = s[2];
-        if (s[2] == static_cast<int32_t>(TimingMode::NoWait)) screen.vsync = 1;
+    const int32_t timing = s(SettingsRow::Timing);
+    if ((timing >= 1 && timing <= 3 && timing != screen.timingMode) ||
+        (timing == 0 && RowIs(row, SettingsRow::Timing) && screen.timingMode != 0)) {
+        screen.timingMode = timing;
+        if (timing == static_cast<int32_t>(TimingMode::NoWait)) screen.vsync = 1;
     }
-    if ((RowIs(row, SettingsRow::FrameSkip) || s[3] != rt.frameSkip) && ZeroOrOne(s[3])) {
-        rt.frameSkip = s[3];
+    const int32_t frameSkip = s(SettingsRow::FrameSkip);
+    if ((RowIs(row, SettingsRow::FrameSkip) || frameSkip != rt.frameSkip) && ZeroOrOne(frameSkip)) {
+        rt.frameSkip = frameSkip;
     }
     if (RowIs(row, SettingsRow::MusicVolume)) {
-        if (leftRight && rt.musicVolume <= kMaxVolume) rt.musicVolume = s[4] * kVolumePerStep;
+        if (leftRight && rt.musicVolume <= kMaxVolume) {
+            rt.musicVolume = s(SettingsRow::MusicVolume) * kVolumePerStep;
+        }
         audio_->SetMusicVolume();
     }
     if (RowIs(row, SettingsRow::EffectVolume)) {
         // The menu sound keeps playing as a sample of the effect volume.
         audio_->RestartEffect0();
-        if (leftRight && rt.effectVolume <= kMaxVolume) rt.effectVolume = s[5] * kVolumePerStep;
+        if (leftRight && rt.effectVolume <= kMaxVolume) {
+            rt.effectVolume = s(SettingsRow::EffectVolume) * kVolumePerStep;
+        }
         audio_->SetEffectVolume();
     }
     if (fieldmenu::IsPadRow(row)) {
@@ -135,7 +144,7 @@ void CMenuVuDX::UpdateSettingsScreen() {
         }
     }
     if (RowIs(row, SettingsRow::WindowDesign) && leftRight) {
-        mapScene_->playState.windowDesign = s[10];
+        mapScene_->playState.windowDesign = s(SettingsRow::WindowDesign);
     }
 
     fieldmenu::DrawSettingsValueBars(*this, menu, shown, mapScene_->playState.windowDesign);
