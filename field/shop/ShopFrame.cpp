@@ -19,7 +19,6 @@ constexpr uint32_t kGrey = 0xFF9F9F9F;
 constexpr uint32_t kHidden = 0x00FFFFFF;
 constexpr int kFirstEquipmentKind = 14, kLastEquipmentKind = 18;
 constexpr int kBlankQuantityAbove = 299;
-constexpr int32_t kForSale = 1, kNotForSaleMark = 2;  // ItemRecord.tradeFlag
 
 enum Word {
     kCurrency = 11,
@@ -140,7 +139,7 @@ void DrawSaleQuestion(const MapSceneEntity& scene, int y) {
     if (mark == kForSale) {
         DrawWord(d, kAskConfirm, 358, y);
         DrawNumber("%8lld", TradeCost(scene), 278, y);
-    } else if (mark == kNotForSaleMark) {
+    } else if (mark == kCannotSell) {
         DrawWord(d, kNotForSale, 358, y);
     }
 }

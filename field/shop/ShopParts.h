@@ -17,6 +17,9 @@ inline constexpr int kLastSellScroll = 237;                 // the list covers e
 inline constexpr int kSellListEnd = 303;
 inline constexpr int kMaxHeld = 99;
 inline constexpr int kTenFor = 9;  // ten are sold for the price of nine
+// ItemRecord.tradeFlag: the shop buys an item marked 1 and says it cannot buy one marked 2;
+// any other mark leaves the sale unanswered.
+enum TradeMark : int32_t { kForSale = 1, kCannotSell = 2 };
 
 inline bool Selling(const MenuState& menu) { return menu.tabCursor == 1; }
 inline bool ByTen(const MenuState& menu) { return menu.quantityMode == 1; }

@@ -17,7 +17,6 @@ namespace {
 constexpr int32_t kActive = static_cast<int32_t>(WindowPhase::Active);
 constexpr int32_t kClosing = static_cast<int32_t>(WindowPhase::Closing);
 constexpr int32_t kConfirmLatch = 1;
-constexpr int kCannotSell = 2;
 
 bool g_shopPulseFalling = false;
 
