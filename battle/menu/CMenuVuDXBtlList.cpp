@@ -7,12 +7,12 @@
 #include "engine/System.h"
 #include "engine/audio/CXa2.h"
 #include "engine/input/CXi.h"
+#include "field/windows/Menu.h"
 #include "state/MapSceneEntity.h"
 
 namespace {
 
 using window::Phase;
-constexpr int32_t Window(WindowPhase phase) { return static_cast<int32_t>(phase); }
 constexpr int32_t Mode(TargetMode mode) { return static_cast<int32_t>(mode); }
 
 constexpr int32_t kItemRevive = static_cast<int32_t>(ItemKind::Revive);
@@ -74,7 +74,7 @@ void CMenuVuDXBtl::StepListWindow() {
             StepWindowOpening(menu.listPhase, menu.listOpen);
             break;
         case WindowPhase::Opened:
-            if (!z) menu.listPhase = Window(WindowPhase::Active);
+            if (!z) menu.listPhase = Phase(WindowPhase::Active);
             break;
         case WindowPhase::Active:
             // Only once the command window has left the list (cancel below).
@@ -90,7 +90,7 @@ void CMenuVuDXBtl::StepListWindow() {
             if (!x) {
                 menu.rowCursor = 0;
                 menu.columnCursor = 0;
-                menu.listPhase = Window(WindowPhase::Closed);
+                menu.listPhase = Phase(WindowPhase::Closed);
             }
             break;
         default:
@@ -98,7 +98,7 @@ void CMenuVuDXBtl::StepListWindow() {
     }
 
     const bool magic = menu.memberCursor == static_cast<int32_t>(PartyCommand::Magic);
-    const bool listClosing = menu.listPhase == Window(WindowPhase::Closing);
+    const bool listClosing = menu.listPhase == Phase(WindowPhase::Closing);
     switch (static_cast<BattleMenuPhase>(menu.menuPhase)) {
         case BattleMenuPhase::ListOpening:
             if (!z && !x) {
@@ -107,7 +107,7 @@ void CMenuVuDXBtl::StepListWindow() {
             }
             break;
         case BattleMenuPhase::ListActive:
-            if (menu.listPhase != Window(WindowPhase::Active)) break;
+            if (menu.listPhase != Phase(WindowPhase::Active)) break;
             if (x && !z) {
                 menu.menuPhase = Phase(BattleMenuPhase::ListLeaving);
                 (magic ? play.magicListOpen : play.itemListOpen) = 0;
